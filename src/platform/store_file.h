@@ -1,0 +1,62 @@
+// The SQLite file behind the local store, and the lock that keeps a second game out of its profile.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "platform/local_store.h"
+
+namespace mirelo {
+
+class StoreFile {
+public:
+    using Rows = std::vector<std::pair<std::string, LocalStore::Value>>;
+
+    explicit StoreFile(const std::filesystem::path& profileDirectory);
+
+    // Opens the file. Gives nothing when it is unreadable: it is then moved aside, and an empty one takes its place.
+    std::optional<Rows> Load();
+    void KeepCopy() const;
+
+    // Runs `writes`, which calls Put and DeleteAll, whole or not at all. Throws when the disk refuses.
+    void Transact(const std::function<void()>& writes);
+    void Put(const std::string& key, const LocalStore::Value& value);
+    void DeleteAll();
+
+private:
+    // The system releases it when the process ends, however it ends.
+    class ProfileLock {
+    public:
+        explicit ProfileLock(const std::filesystem::path& directory);
+        ProfileLock(const ProfileLock&) = delete;
+        ~ProfileLock();
+
+    private:
+        int descriptor;
+    };
+
+    struct Connection {
+        explicit Connection(const std::filesystem::path& file);
+
+        SQLite::Database database;
+        SQLite::Statement begin;
+        SQLite::Statement put;
+        SQLite::Statement commit;
+    };
+
+    Rows ReadRows();
+    std::filesystem::path UnusedAsidePath() const;
+
+    ProfileLock lock;
+    std::filesystem::path path;
+    std::optional<Connection> connection;
+};
+
+}  // namespace mirelo

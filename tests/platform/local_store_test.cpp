@@ -1,0 +1,163 @@
+#include "platform/local_store.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "engine/base/files.h"
+#include "platform/store_file.h"
+#include "support/temp_directory.h"
+
+namespace mirelo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LocalStoreTest : public testing::Test {
+protected:
+    void Restart() {
+        store.reset();
+        store.emplace(profile);
+    }
+
+    TempDirectory directory;
+    fs::path profile = directory.path() / "profile";
+    std::optional<LocalStore> store{profile};
+};
+
+// No file can grow while one of these lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before;
+};
+
+TEST_F(LocalStoreTest, KeepsEveryTypeAcrossARestart) {
+    store->SetInt("gone", 1);
+    store->Flush();
+    store->Commit();
+    store->DeleteAll();
+    store->SetInt("int", -7);
+    store->SetDouble("whole", 3.0);
+    store->SetDouble("huge", 1.2345678901234567e300);
+    store->SetBool("bool", false);
+    store->SetString("text", "12'; 미렐로");
+    Restart();
+
+    EXPECT_EQ(store->GetInt("gone", 5), 5);
+    EXPECT_EQ(store->GetInt("int", 0), -7);
+    EXPECT_EQ(store->GetDouble("whole", 0), 3.0);
+    EXPECT_EQ(store->GetDouble("huge", 0), 1.2345678901234567e300);
+    EXPECT_FALSE(store->GetBool("bool", true));
+    EXPECT_EQ(store->GetString("text", ""), "12'; 미렐로");
+    EXPECT_FALSE(store->Damaged());
+}
+
+TEST_F(LocalStoreTest, MakesALazyTextOnceAndOnlyIfItIsStillWanted) {
+    int made = 0;
+    const auto make = [&made] { return std::to_string(++made); };
+    store->SetLazyString("list", make);
+    store->SetLazyString("list", make);
+    store->SetLazyString("replaced", make);
+    store->SetString("replaced", "plain");
+    store->Flush();
+    Restart();
+
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(store->GetString("list", ""), "1");
+    EXPECT_EQ(store->GetString("replaced", ""), "plain");
+}
+
+TEST_F(LocalStoreTest, AKilledGameKeepsWholeFramesOnly) {
+    const auto playUntilKilled = [this] {
+        store.emplace(profile);
+        store->SetInt("price", 1);
+        store->SetInt("goods", 1);
+        store->Flush();
+        store->Commit();
+        store->SetInt("price", 2);
+        store->Flush();
+        std::raise(SIGKILL);
+    };
+    store.reset();
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    Restart();
+
+    EXPECT_EQ(store->GetInt("price", 0), 1);
+    EXPECT_EQ(store->GetInt("goods", 0), 1);
+}
+
+TEST_F(LocalStoreTest, BelongsToItsOwnerAndToOneGame) {
+    EXPECT_EQ(fs::status(profile).permissions(), fs::perms::owner_all);
+    for (const char* name : {"player.db", "player.db-wal"}) {
+        EXPECT_EQ(fs::status(profile / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+    EXPECT_THAT([this] { StoreFile second(profile); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
+TEST_F(LocalStoreTest, KeepsAnUnreadableFileAsideAndRemembersUntilRepaired) {
+    store->SetString("long", std::string(9000, 'x'));
+    store->Flush();
+    store.reset();
+    const std::string good = ReadFile(profile / "player.db");
+
+    int number = 0;
+    for (const std::string& bad : {std::string(5000, '?'), good.substr(0, good.size() / 2)}) {
+        store.reset();
+        std::ofstream(profile / "player.db") << bad;
+        Restart();
+        EXPECT_FALSE(store->Has("long"));
+        EXPECT_EQ(ReadFile(profile / fmt::format("player-damaged-{}.db", ++number)), bad);
+        Restart();
+        EXPECT_TRUE(store->Damaged());
+        store->ClearDamage();
+        Restart();
+        EXPECT_FALSE(store->Damaged());
+    }
+}
+
+TEST_F(LocalStoreTest, AValueOfAnotherTypeIsDamage) {
+    store->SetString("Gem", "many");
+    store->Flush();
+    store->Commit();
+
+    EXPECT_EQ(store->GetInt("Gem", 3), 3);
+    EXPECT_TRUE(store->Damaged());
+    EXPECT_TRUE(fs::exists(profile / "player-damaged-1.db"));
+}
+
+TEST_F(LocalStoreTest, ReportsAFullDiskOnceAndWritesWhenThereIsRoom) {
+    int failures = 0;
+    store->writeFailed.connect([&failures] { ++failures; });
+    store->SetInt("Gem", 9);
+    store->Flush();
+    {
+        FullDisk full;
+        store->Commit();
+        store->Commit();
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(store->WriteFailing());
+
+    store->Commit();
+    EXPECT_FALSE(store->WriteFailing());
+    Restart();
+    EXPECT_EQ(store->GetInt("Gem", 0), 9);
+}
+
+}  // namespace
+}  // namespace mirelo
