@@ -1,0 +1,87 @@
+// Bakes one SVG sheet into an atlas: a PNG, and a CSV that tells where each sprite lies in it.
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/os.h>
+#include <stb/stb_rect_pack.h>
+
+#include "bake_art/sheet.h"
+
+namespace mirelo::bake {
+namespace {
+
+constexpr int kBorder = 1;
+
+struct Packing {
+    std::vector<stbrp_rect> places;  // in the order of the sprites, borders included
+    int width = 0;
+    int height = 0;
+
+    long Area() const { return static_cast<long>(width) * height; }
+};
+
+Packing PackInto(int width, std::vector<stbrp_rect> places) {
+    constexpr int kUnlimited = 1 << 24;
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context context;
+    stbrp_init_target(&context, width, kUnlimited, nodes.data(), width);
+    stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
+    Packing packing{std::move(places)};
+    for (const stbrp_rect& place : packing.places) {
+        packing.width = std::max(packing.width, place.x + place.w);
+        packing.height = std::max(packing.height, place.y + place.h);
+    }
+    return packing;
+}
+
+// Tries a range of widths around the square and keeps the one that wastes least.
+Packing Pack(const std::vector<Sprite>& sprites) {
+    std::vector<stbrp_rect> places;
+    double area = 0;
+    int widest = 0;
+    for (const Sprite& sprite : sprites) {
+        places.push_back({.w = sprite.picture.width + 2 * kBorder, .h = sprite.picture.height + 2 * kBorder});
+        area += places.back().w * places.back().h;
+        widest = std::max(widest, places.back().w);
+    }
+    std::vector<Packing> tries;
+    for (int percent = 80; percent <= 150; percent += 5) {
+        tries.push_back(PackInto(std::max(widest, static_cast<int>(std::sqrt(area) * percent / 100)), places));
+    }
+    return std::ranges::min(tries, {}, &Packing::Area);
+}
+
+void Bake(const std::string& sheet, const std::string& atlasStem) {
+    const std::vector<Sprite> sprites = DrawSheet(sheet);
+    const Packing packing = Pack(sprites);
+    Picture atlas{packing.width, packing.height};
+    auto index = fmt::output_file(atlasStem + ".csv");
+    index.print("name,x,y,width,height,pivotX,pivotY,left,top,right,bottom\n");
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const Sprite& sprite = sprites[i];
+        const int x = packing.places[i].x + kBorder;
+        const int y = packing.places[i].y + kBorder;
+        atlas.Paste(sprite.picture, x, y, kBorder);
+        // Subtracting from zero, unlike negating, never prints "-0".
+        index.print("{},{},{},{},{},{},{},{}\n", sprite.name, x, y, sprite.picture.width, sprite.picture.height,
+                    0 - sprite.viewBox[0], 0 - sprite.viewBox[1], fmt::join(sprite.slice, ","));
+    }
+    atlas.SavePng(atlasStem + ".png");
+}
+
+}  // namespace
+}  // namespace mirelo::bake
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        fmt::print(stderr, "usage: bake-art SHEET.svg ATLAS (writes ATLAS.png and ATLAS.csv)\n");
+        return 2;
+    }
+    try {
+        mirelo::bake::Bake(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", argv[1], error.what());
+        return 1;
+    }
+}
