@@ -78,9 +78,7 @@ std::string WithSpriteLayers(const std::string& svg, const std::vector<Sprite>& 
     const std::size_t start = svg.find('>', svg.find("<svg"));
     const std::size_t end = svg.rfind("</svg>");
     if (start == std::string::npos || end == std::string::npos) throw std::runtime_error("no <svg> element");
-    std::string document = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 {0} {0}">)",
-        kLargestSide);
+    std::string document = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)";
     document += svg.substr(start + 1, end - start - 1);
     for (const Sprite& sprite : sprites) {
         document += fmt::format(R"(<use id="baked-{0}" href="#{0}" width="{1}" height="{2}"/>)", sprite.name,
@@ -105,7 +103,7 @@ Picture Draw(RsvgHandle& document, const Sprite& sprite) {
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(argb.data()), CAIRO_FORMAT_ARGB32,
                                             picture.width, picture.height, picture.width * 4));
     const Owned<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
-    const RsvgRectangle viewport{0, 0, kLargestSide, kLargestSide};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(picture.width), static_cast<double>(picture.height)};
     GError* error = nullptr;
     rsvg_handle_render_layer(&document, canvas.get(), ("#baked-" + sprite.name).c_str(), &viewport, &error);
     ThrowIfSet(error, fmt::format("symbol '{}': ", sprite.name));
