@@ -5,7 +5,7 @@
 
 namespace mirelo {
 
-// Key: 3000000 + 1000 x (part + 1) + grade. Texts are keys under "Item/".
+// Key: 3000000 + 1000 x part + grade. Texts are keys under "Item/".
 struct ItemTableData {
     int index = 0;
     int part = 0;
