@@ -15,6 +15,10 @@ target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <numeric>
   <optional> <random> <ranges> <set> <span> <sstream> <string> <unordered_map> <variant> <vector>
   <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <sigc++/sigc++.h> <spdlog/spdlog.h>)
+# The compiled header differs from build to build, so ccache is given what it was made from instead.
+get_target_property(precompiled_headers precompiled PRECOMPILE_HEADERS)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CMakeFiles/precompiled.dir/cmake_pch.hxx.gch.sum
+     CONTENT "${precompiled_headers} ${fmt_VERSION} ${spdlog_VERSION} ${SIGC_VERSION}")
 
 function(mirelo_configure target uses)
   target_link_libraries(${target} PRIVATE common ${uses})

@@ -1,0 +1,50 @@
+// Keeps the started sequences and resumes each when its wait is over.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/base/service.h"
+#include "engine/scene/sequence.h"
+
+namespace mirelo {
+
+class Scheduler : public Service<Scheduler> {
+public:
+    // Runs the sequence up to its first wait. While it lasts, its handle stands in `owned`.
+    SequenceHandle Start(Sequence sequence, std::vector<SequenceHandle>& owned);
+    void Stop(SequenceHandle handle);
+    bool IsRunning(SequenceHandle handle) const;
+
+    void Suspend(Sequence::Frame frame, Wait wait, const std::function<bool()>* condition);
+    void ResumeDue() { Resume(waiting); }
+    void ResumeEndOfFrame() { Resume(waitingForEndOfFrame); }
+
+private:
+    struct Task {
+        std::uint64_t serial = 0;  // 0 while the slot is free
+        Sequence sequence;
+        std::vector<SequenceHandle>* owned = nullptr;
+        bool executing = false;
+        bool stopped = false;
+    };
+    struct Sleeper {
+        SequenceHandle task;
+        std::coroutine_handle<> frame;
+        Clock clock;
+        Microseconds due;
+        std::int64_t firstFrame;
+        const std::function<bool()>* condition;  // lives in the suspended frame
+    };
+
+    void Resume(std::vector<Sleeper>& sleepers);
+    void Execute(SequenceHandle handle, std::coroutine_handle<> frame);
+    void Release(std::uint32_t slot);
+
+    std::deque<Task> tasks;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<Sleeper> waiting, waitingForEndOfFrame;  // in the order in which they began to wait
+    std::uint64_t lastSerial = 0;
+};
+
+}  // namespace mirelo
