@@ -33,4 +33,10 @@ foreach(sheet IN LISTS sheets)
 endforeach()
 mirelo_keep_only(${baked}/atlases ${atlases})
 
-add_custom_target(assets ALL DEPENDS ${atlases})
+file(GLOB sound_scripts CONFIGURE_DEPENDS assets/audio/*.py)
+add_custom_command(OUTPUT ${baked}/audio/main_theme.wav
+                   COMMAND ${PYTHON} -B ${CMAKE_SOURCE_DIR}/assets/audio/render.py ${baked}/audio
+                   DEPENDS ${sound_scripts}
+                   COMMENT "Rendering the sounds" VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${atlases} ${baked}/audio/main_theme.wav)
