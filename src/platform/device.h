@@ -1,0 +1,41 @@
+// The machine that the game runs on. Each profile counts as a device of its own.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/service.h"
+#include "server/protocol.h"
+
+namespace mirelo {
+
+// Where the user's own Mirelo files live. It is made if need be.
+std::filesystem::path UserDataDirectory();
+
+// The game's language for a locale such as ("zh", "TW"): "Korean", "Japanese", "Chinese (Traditional)" or "English".
+std::string LanguageOfLocale(std::string_view language, std::string_view country);
+
+class Device : public Service<Device> {
+public:
+    // An empty language means the system's.
+    Device(const std::filesystem::path& profile, const std::string& language, bool headless);
+
+    const std::string& Id() const { return credential.id; }
+    // What the backend's device login takes.
+    const Credential& LoginCredential() const { return credential; }
+    const std::string& SystemLanguage() const { return language; }
+
+    void KeepScreenAwake() const;
+
+    // Opens a web or mail address outside the game; a run without a window only records it.
+    void OpenLink(const std::string& url);
+    const std::vector<std::string>& RecordedLinks() const { return recordedLinks; }
+
+private:
+    Credential credential;
+    std::string language;
+    bool headless;
+    std::vector<std::string> recordedLinks;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,52 @@
+// Everything that the game needs from the world outside, built from the launch options. The application owns one, and
+// the game reaches each member through its Instance().
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/ads_client.h"
+#include "platform/analytics_client.h"
+#include "platform/backend_client.h"
+#include "platform/device.h"
+#include "platform/log_buffer.h"
+#include "platform/platform_sign_in.h"
+#include "platform/request_queue.h"
+#include "server/backend_service.h"
+
+namespace mirelo {
+
+struct PlatformOptions {
+    std::filesystem::path profile;  // Empty: "profile" in the user's data directory.
+    std::string backendUrl;         // Empty: the embedded backend, on a database in the profile.
+    std::string account = "player";
+    // Empty: "accounts" in the user's data directory, or in the profile if the run is headless.
+    std::filesystem::path accountDirectory;
+    BackendClock clock = SystemTime;  // The embedded backend's. Unless the run is headless, another thread reads it.
+    std::string language;             // Empty: the system's.
+    bool headless = false;
+};
+
+struct Platform {
+    // Throws one readable line if an option is wrong or the profile cannot be used.
+    explicit Platform(const PlatformOptions& options);
+
+    // Delivers the answers that are ready. Call it at the start of every frame.
+    void Poll();
+
+    const std::filesystem::path profile;
+    // For the local store. Each backend has its own, so that trying another one wipes nothing.
+    const std::filesystem::path stateDirectory;
+
+    LogBuffer log;
+    Mailbox mailbox;
+    Device device;
+    PlatformSignIn signIn;
+    AdsClient ads;
+    AnalyticsClient analytics;
+    const std::unique_ptr<BackendService> embeddedBackend;  // None with a shared backend.
+    RequestQueue requests;
+    BackendClient backend;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,28 @@
+#include "server/player_data.h"
+
+#include <fmt/format.h>
+
+namespace mirelo::player_data {
+namespace {
+constexpr int kMaxEntriesPerPlayer = 128;
+}
+
+DataEntries Read(Database& database, PlayerKey player) {
+    return database.Query("SELECT key, value FROM player_data WHERE player = ?", player).ToEntries();
+}
+
+void Update(Database& database, PlayerKey player, const DataEntries& entries) {
+    if (entries.empty() || entries.size() > kMaxEntriesPerUpdate) {
+        throw Refusal(BackendCode::Malformed, fmt::format("an update has 1 to {} entries", kMaxEntriesPerUpdate));
+    }
+    for (const auto& [key, value] : entries) {
+        if (value.size() > kMaxEntryBytes) throw Refusal(BackendCode::TooLarge, fmt::format("{} is too large", key));
+        database.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+                         player, key, value);
+    }
+    if (database.Number("SELECT count(*) FROM player_data WHERE player = ?", player) > kMaxEntriesPerPlayer) {
+        throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
+    }
+}
+
+}  // namespace mirelo::player_data

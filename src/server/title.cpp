@@ -1,0 +1,35 @@
+#include "server/title.h"
+
+#include "server/message.h"
+
+namespace mirelo::title {
+namespace {
+constexpr int kMaxNewsItems = 100;
+}
+
+DataEntries Data(Database& database) {
+    return database.Query("SELECT key, value FROM title_data").ToEntries();
+}
+
+void SetData(Database& database, const std::string& key, const std::string& value) {
+    if (!message::IsWord(key)) throw Refusal(BackendCode::Malformed, "a key is made of letters, digits, '_' and '-'");
+    database.Execute("REPLACE INTO title_data VALUES (?, ?)", key, value);
+}
+
+std::vector<NewsItem> News(Database& database) {
+    Rows rows = database.Query("SELECT id, title, body, time FROM news ORDER BY id DESC LIMIT ?", kMaxNewsItems);
+    std::vector<NewsItem> news;
+    while (rows.Next()) {
+        const std::chrono::sys_seconds time{std::chrono::seconds(rows.Integer(3))};
+        news.push_back({"news-" + rows.Text(0), rows.Text(1), rows.Text(2), time});
+    }
+    return news;
+}
+
+void AddNews(Database& database, const std::string& title, const std::string& body, std::chrono::sys_seconds now) {
+    if (title.empty()) throw Refusal(BackendCode::Malformed, "a news item needs a title");
+    database.Execute("INSERT INTO news (title, body, time) VALUES (?, ?, ?)", title, body,
+                     now.time_since_epoch().count());
+}
+
+}  // namespace mirelo::title

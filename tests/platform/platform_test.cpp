@@ -1,0 +1,136 @@
+#include "platform/platform.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/base/files.h"
+#include "support/temp_directory.h"
+
+namespace mirelo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+class PlatformTest : public testing::Test {
+protected:
+    Platform& Launch() { return platform.emplace(options); }
+    std::optional<Credential> SignIn() {
+        std::optional<Credential> account;
+        Launch().signIn.Authenticate([&](const auto& answer) { account = answer; });
+        platform->Poll();
+        return account;
+    }
+    std::shared_ptr<RewardedAd> LoadAd() {
+        std::shared_ptr<RewardedAd> ad;
+        platform->ads.Load("unit", [&](const auto& loaded, const auto&) { ad = loaded; });
+        platform->Poll();
+        if (!ad) return ad;
+        ad->closed.connect([this] { events.push_back("closed"); });
+        ad->failedToOpen.connect([this](const auto&) { events.push_back("failed"); });
+        return ad;
+    }
+    void Show(RewardedAd& ad) {
+        ad.Show([this](const AdReward&) { events.push_back("reward"); });
+    }
+    std::vector<std::string> NextEvents() {
+        platform->Poll();
+        return std::exchange(events, {});
+    }
+
+    TempDirectory directory;
+    PlatformOptions options{.profile = directory.path(), .headless = true};
+    std::optional<Platform> platform;
+    std::vector<std::string> events;
+};
+
+TEST_F(PlatformTest, EachBackendHasAStateDirectoryOfItsOwn) {
+    const auto directoryFor = [&](const char* url) {
+        options.backendUrl = url;
+        return Launch().stateDirectory;
+    };
+    const std::set<fs::path> all = {directoryFor(""), directoryFor("http://a.test"), directoryFor("https://a.test"),
+                                    directoryFor("http://a.test:81"), directoryFor("http://a.test/game")};
+    EXPECT_EQ(all.size(), 5u);
+    EXPECT_EQ(directoryFor("HTTP://A.test:80/"), directoryFor("http://a.test"));
+    for (const char* url : {"a.test", "ftp://a.test", "http://", "http://a.test:99999", "http://a.test/a b"}) {
+        EXPECT_THROW(directoryFor(url), std::invalid_argument) << url;
+    }
+}
+
+TEST_F(PlatformTest, CredentialsLastAreOwnerOnlyAndAreNeverReplaced) {
+    const std::string deviceId = Launch().device.Id();
+    const Credential account = SignIn().value();
+    EXPECT_EQ(SignIn().value().secret, account.secret);
+    EXPECT_EQ(platform->device.Id(), deviceId);
+
+    const fs::path accountFile = directory.path() / "accounts/player.key";
+    for (const fs::path& file : {accountFile, directory.path() / "device.key"}) {
+        EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    std::ofstream(accountFile) << "damaged";
+    EXPECT_FALSE(SignIn());
+    EXPECT_EQ(ReadFile(accountFile), "damaged");
+
+    options.account = "other";
+    EXPECT_NE(SignIn().value().id, account.id);
+    options.account = "a/../../device";
+    EXPECT_THROW(Launch(), std::invalid_argument);
+}
+
+TEST_F(PlatformTest, LocalesAndLinks) {
+    const std::array<const char*, 3> cases[] = {{"ko", "KR", "Korean"},
+                                                {"ja", "", "Japanese"},
+                                                {"zh", "TW", "Chinese (Traditional)"},
+                                                {"zh", "CN", "English"},
+                                                {"en", "HK", "English"}};
+    for (const auto& [language, country, expected] : cases) EXPECT_EQ(LanguageOfLocale(language, country), expected);
+
+    Device& device = Launch().device;
+    for (const char* url : {"https://a.test/", "/bin/sh", "file:///etc", "mailto:a@a.test"}) device.OpenLink(url);
+    EXPECT_THAT(device.RecordedLinks(), ElementsAre("https://a.test/", "mailto:a@a.test"));
+}
+
+TEST_F(PlatformTest, AnAdvertisementShowsOnceAndEveryShowingEnds) {
+    AdsClient& ads = Launch().ads;
+    Show(*LoadAd());
+    EXPECT_THAT(NextEvents(), ElementsAre("failed")) << "nobody draws the card";
+
+    ads.cardRequested.connect([this] { events.push_back("card"); });
+    const auto ad = LoadAd();
+    Show(*ad);
+    EXPECT_FALSE(ad->CanShowAd());
+    ads.CardClosed(true);
+    ads.CardClosed(true);
+    EXPECT_THAT(events, ElementsAre("card"));
+    EXPECT_THAT(NextEvents(), ElementsAre("card", "reward", "closed"));
+    Show(*ad);
+    EXPECT_THAT(NextEvents(), ElementsAre("failed"));
+
+    const auto second = LoadAd(), third = LoadAd();
+    Show(*second);
+    Show(*third);
+    ads.CardClosed(false);
+    EXPECT_THAT(NextEvents(), ElementsAre("card", "failed", "closed"));
+
+    ads.SetAvailable(false);
+    EXPECT_FALSE(LoadAd());
+}
+
+TEST_F(PlatformTest, TheLogBufferKeepsTheLatestLines) {
+    const auto usual = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("quiet"));
+    const LogBuffer& log = Launch().log;
+    for (size_t i = 0; i < LogBuffer::kCapacity; ++i) spdlog::info("line {}", i);
+    spdlog::error("last");
+    spdlog::set_default_logger(usual);
+
+    EXPECT_EQ(log.LinesLogged(), LogBuffer::kCapacity + 1);
+    EXPECT_EQ(log.Lines().front().text, "line 1");
+    EXPECT_EQ(log.Lines().back().severity, LogLine::Severity::Error);
+}
+
+}  // namespace
+}  // namespace mirelo
