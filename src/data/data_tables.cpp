@@ -1,5 +1,6 @@
 #include "data/data_tables.h"
 
+#include "data/table_checker.h"
 #include "data/table_reader.h"
 
 namespace mirelo {
@@ -10,6 +11,11 @@ DataTables DataTables::Load(const std::filesystem::path& assets) {
     MIRELO_TABLES(MIRELO_READ_TABLE)
 #undef MIRELO_READ_TABLE
     tables.DataTableToDictionary();
+
+    const TextKeys texts(assets / "text");
+    CheckBattleTables(tables, texts);
+    CheckGrowthTables(tables, texts);
+    CheckGoalTables(tables, texts);
     return tables;
 }
 

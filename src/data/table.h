@@ -56,10 +56,11 @@ public:
     // Throws DataError when there is no such row.
     const Row& operator[](int index) const {
         const Row* row = Find(index);
-        if (!row) ThrowMissingRow(table.WorksheetName, index);
+        if (!row) ThrowMissingRow(Name(), index);
         return *row;
     }
 
+    const std::string& Name() const { return table.WorksheetName; }
     bool Contains(int index) const { return Find(index) != nullptr; }
     int Count() const { return static_cast<int>(rows->size()); }
 
