@@ -31,7 +31,8 @@ void CheckItems(const DataTables& tables, const TextKeys& texts) {
         CELL(optioneffectcount).Between(0, optionStats.size());
     }
     for (int grade = 1; grade <= kGrades; ++grade) {
-        RequireRow(tables.ItemTable, fmt::format("grade {}", grade), [&](const auto& row) { return row.grade == grade; });
+        RequireRow(tables.ItemTable, fmt::format("grade {}", grade),
+                   [&](const auto& row) { return row.grade == grade; });
     }
     // The first five quest chests hold the plainest item of each part.
     for (int first = 3000001; first < 3000001 + 1000 * kParts; first += 1000) {
@@ -43,7 +44,8 @@ void CheckArtifacts(const DataTables& tables, const TextKeys& texts) {
     constexpr int kFirst = 4001001;
     constexpr int kLastOfPackages = 4001024;
     // A merge gives the next key, so there may be no gap.
-    RequireKeys(tables.ArtifactTableDic, kFirst, std::max(kLastOfPackages, kFirst + tables.ArtifactTableDic.Count() - 1));
+    RequireKeys(tables.ArtifactTableDic, kFirst,
+                std::max(kLastOfPackages, kFirst + tables.ArtifactTableDic.Count() - 1));
     RequireDrawable(tables.ArtifactTable);
     for (const auto& table = tables.ArtifactTable; const auto& row : table.dataArray) {
         CELL(name).Text(texts, "Artifact/");
@@ -51,7 +53,8 @@ void CheckArtifacts(const DataTables& tables, const TextKeys& texts) {
         CELL(mergematerialcount).Positive();
     }
     RequireKeys(tables.ArtifactUpgradeTableDic, 0, GameRule::ArtifactMaxUpgrade.back() - 1);
-    for (const auto& table = tables.ArtifactUpgradeTable; const auto& row : table.dataArray) CELL(costdust).NotNegative();
+    for (const auto& table = tables.ArtifactUpgradeTable; const auto& row : table.dataArray)
+        CELL(costdust).NotNegative();
 }
 
 void CheckSkills(const DataTables& tables, const TextKeys& texts) {

@@ -82,7 +82,8 @@ struct Cell {
     }
 
 private:
-    static constexpr bool kIsArray = std::is_same_v<Value, std::vector<int>> || std::is_same_v<Value, std::vector<float>>;
+    static constexpr bool kIsArray =
+        std::is_same_v<Value, std::vector<int>> || std::is_same_v<Value, std::vector<float>>;
 
     bool All(auto holds) const {
         if constexpr (kIsArray) {
@@ -102,8 +103,10 @@ private:
 };
 
 // The cell in the named column of `row`, a row of `table`; both are variables where it is used.
-#define CELL(name) \
-    Cell<decltype(row.name)>{table.SheetName, static_cast<std::size_t>(&row - table.dataArray.data()), #name, row.name}
+#define CELL(name)                                                                                \
+    Cell<decltype(row.name)> {                                                                    \
+        table.SheetName, static_cast<std::size_t>(&row - table.dataArray.data()), #name, row.name \
+    }
 
 template <class Row>
 void RequireKeys(const TableDictionary<Row>& rows, int first, int last) {

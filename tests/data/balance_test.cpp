@@ -1,0 +1,91 @@
+// Limits that tuning must respect, tried on a hero who has more than anyone can: the best of every source at once.
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "data/data_tables.h"
+#include "data/game_rule.h"
+
+namespace mirelo {
+namespace {
+
+// The sum of the `count` highest values of the rows.
+double Best(const auto& table, std::size_t count, auto value) {
+    std::vector<double> values;
+    for (const auto& row : table.dataArray) values.push_back(value(row));
+    std::ranges::sort(values, std::greater());
+    values.resize(std::min(count, values.size()));
+    return std::accumulate(values.begin(), values.end(), 0.0);
+}
+
+double CeilingOfSources(Stat stat) {
+    using namespace GameRule;
+    constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+    constexpr int kParts = 5;
+    const DataTables& t = DataTables::Shared();
+    const auto of = [stat](Stat type, double value) { return type == stat ? value : 0; };
+    const auto grown = [](const ArtifactTableData& r) {
+        return ArtifactUpgradeEffect_Own * ArtifactMaxUpgrade[r.grade] + ArtifactEvolutionEffect_Own[r.grade];
+    };
+    const auto& spirit = t.SpiritLevelTable.dataArray.back();
+    const auto& awakening = t.CharacterAwakeningTable.dataArray.back();
+    return Best(t.ItemTable, 1, [&](auto& r) { return of(r.baseeffecttype, r.baseeffectvalue); }) +
+           Best(t.OptionEffectTable, 1, [&](auto& r) { return of(r.effecttype, r.effectvalue); }) * kParts +
+           Best(t.ArtifactTable, ArtifactSlotUnlockStage.size(),
+                [&](auto& r) {
+                    return of(r.equipeffecttype_0, r.equipeffectvalue_0 + grown(r)) +
+                           of(r.equipeffecttype_1, r.equipeffectvalue_1 + grown(r)) +
+                           of(r.equipeffecttype_2, r.equipeffectvalue_2);
+                }) +
+           Best(t.ArtifactTable, kAll,
+                [&](auto& r) {
+                    return PackageEffect * (of(r.owneffecttype_0, r.owneffectvalue_0 + grown(r)) +
+                                            of(r.owneffecttype_1, r.owneffectvalue_1 + grown(r)));
+                }) +
+           of(spirit.rewardeffecttype_speed_0, spirit.rewardeffectvalue_speed_0) +
+           of(spirit.rewardeffecttype_speed_1, spirit.rewardeffectvalue_speed_1) +
+           of(spirit.rewardeffecttype_raid_0, spirit.rewardeffectvalue_raid_0) +
+           of(spirit.rewardeffecttype_raid_1, spirit.rewardeffectvalue_raid_1) +
+           of(spirit.rewardeffecttype_attribute_0, spirit.rewardeffectvalue_attribute_0) +
+           of(spirit.rewardeffecttype_attribute_1, spirit.rewardeffectvalue_attribute_1) +
+           Best(t.SpiritAwakeningTable, kAll, [&](auto& r) { return of(r.effecttype, r.effectvalue.back()); }) +
+           Best(t.BookLevelTable, 1, [&](auto& r) { return of(r.rewardeffecttype, r.rewardeffectvalue); }) +
+           Best(t.RebirthTable, 1, [&](auto& r) { return of(r.rewardeffecttype, r.rewardeffectvalue); }) +
+           of(awakening.type_6001001, awakening.value_6001001) + of(awakening.type_6001002, awakening.value_6001002) +
+           of(awakening.type_6001003, awakening.value_6001003) + of(awakening.type_6001004, awakening.value_6001004) +
+           of(awakening.type_6001005, awakening.value_6001005) +
+           Best(t.MarbleTable, MarbleSlotUnlockStage.size(),
+                [&](auto& r) { return of(r.equipeffecttype_0, r.equipeffectvalue_0.back()); }) +
+           Best(t.SealTable, 1, [&](auto& r) { return of(r.effecttype, r.effectvalue); });
+}
+
+TEST(Balance, NoSkillOrMarbleHitReachesTheIntegerCap) {
+    constexpr double kAdvertisementBuff = 1.5;
+    const DataTables& t = DataTables::Shared();
+    const auto& hero = t.CharacterTableDic[kHeroIndex];
+    const double level = 1 + t.CharacterLevelTableDic[kHeroLevelRowIndex].damageaddrate * (hero.maxlevel - 1);
+    const double abilities =
+        1 + Best(t.AbilityTable, GameRule::AbilitySlotUnlockStage.size(), [](auto& r) { return r.effectvalue.back(); });
+    const double factor = std::max(Best(t.SkillTable, 1, [](auto& r) { return r.parameter0.back(); }),
+                                   Best(t.MarbleTable, 1, [](auto& r) { return r.attackdamage.back(); }));
+    const double damage =
+        kAdvertisementBuff * abilities * hero.basedamage * level * (1 + CeilingOfSources(Stat::damage));
+    EXPECT_LT(damage * factor, std::numeric_limits<int>::max());
+}
+
+// At 1 a hero could not be hurt, and a resistance above it would turn a boss's blows into healing.
+TEST(Balance, DodgeAndResistancesStayBelowOne) {
+    for (const Stat stat : {Stat::dodge, Stat::attributeReduce_0, Stat::attributeReduce_1, Stat::attributeReduce_2,
+                            Stat::attributeReduce_3}) {
+        EXPECT_LT(CeilingOfSources(stat), 1) << StatName(stat);
+    }
+}
+
+TEST(Balance, EveryStatHasASource) {
+    for (int stat = 0; stat < kStatCount; ++stat) {
+        EXPECT_GT(CeilingOfSources(static_cast<Stat>(stat)), 0) << kStatNames[stat];
+    }
+}
+
+}  // namespace
+}  // namespace mirelo
