@@ -31,9 +31,9 @@ LocalStore::~LocalStore() {
 
 template <class T>
 T LocalStore::Get(std::string_view key, T fallback) {
-    ResolveLazyStrings();
     const auto found = entries.find(key);
     if (found == entries.end()) return fallback;
+    if (found->second.make) found->second.value = found->second.make();
     if (const T* value = std::get_if<T>(&found->second.value)) return *value;
     ReportDamage(key);
     return fallback;

@@ -1,0 +1,22 @@
+#include "player/utc_time.h"
+
+#include <fmt/chrono.h>
+
+namespace mirelo {
+namespace {
+
+std::tm Calendar(UtcTime time) {
+    return fmt::gmtime(static_cast<std::time_t>(time.time_since_epoch().count()));
+}
+
+}  // namespace
+
+std::string FormatUtcTime(UtcTime time) {
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", Calendar(time));
+}
+
+std::string FormatUtcDay(UtcTime time) {
+    return fmt::format("{:%Y-%m-%d}", Calendar(time));
+}
+
+}  // namespace mirelo
