@@ -109,7 +109,7 @@ bool UserDataManager::InitUserData(bool isNewUser, std::string_view deviceId, Ut
     for (const Property& property : Property::All()) Store(property);
 
     if (isNewUser) newUserStarted.emit();
-    spdlog::info(isNewUser ? "신규 유저 데이터 저장" : "기존 유저 데이터 업데이트");
+    spdlog::debug(isNewUser ? "신규 유저 데이터 저장" : "기존 유저 데이터 업데이트");
     if (store.Damaged()) return false;
     fullSaveWanted.emit();
     return true;
