@@ -42,10 +42,13 @@ def ramp(step, last, count):
 # Stages. HP and damage multiply a monster's base figures; these three curves set the pace of the whole game.
 LAST_STAGE = 1700
 REGION_LENGTH = 25
-STAGE_HP = geometric({1: 1, 20: 20, 100: 400, 1700: 5e7})
-STAGE_DAMAGE = geometric({1: 1, 20: 10, 100: 100, 1700: 4e5})
-STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 4e3, 100: 5e4, 200: 8e5, 400: 2e7, 700: 4e8, 1100: 6e9,
-                        1700: 1.2e11})
+STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 16, 20: 23, 25: 60, 30: 100, 50: 235, 75: 510, 100: 950, 125: 2700,
+                      200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 6.5e5, 700: 1.6e6, 1000: 8e6, 1200: 2e7, 1400: 4.3e7,
+                      1700: 1e8})
+STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 18, 50: 34, 100: 85, 200: 450, 400: 3500, 700: 1.5e4,
+                          1000: 4.2e4, 1400: 1.15e5, 1700: 1.9e5})
+STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
+                        1700: 4e11})
 REGION_WALL = 1.15  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
@@ -63,7 +66,8 @@ DUNGEON_STAGES = 30
 SPEED_MATCH = linear({1: 35, 10: 220, 20: 750, 30: 1600})
 RAID_MATCH = linear({1: 95, 10: 340, 20: 880, 30: 1650})
 ATTRIBUTE_MATCH = linear({1: 165, 10: 450, 20: 980, 30: 1690})
-POWER_PER_HP = geometric({1: 8, 1700: 3})  # Skills, marbles and bonuses add ever more that power does not count.
+# Power leaves out skills, marbles and bonuses, which do ever more of the work.
+POWER_PER_HP = geometric({35: 4.8, 100: 3.9, 300: 2.4, 700: 1.8, 1700: 1.5})
 DUNGEON_GEMS = linear({1: 50, 30: 340})
 DUNGEON_SPIRITS = linear({1: 10, 30: 126})
 
@@ -95,7 +99,7 @@ AWAKENING_LINES = [("damage", 0.04, 50), ("maxHp", 0.06, 90), ("criticalChance",
 
 BOOK_LEVELS = 85
 BOOK_SHARE_FOR_LAST_LEVEL = 0.9
-BOOK_DAMAGE = ramp(0.08, 60, BOOK_LEVELS - 1)
+BOOK_DAMAGE = ramp(0.03, 70, BOOK_LEVELS - 1)
 
 ARTIFACT_UPGRADES = 70
 ARTIFACT_DUST = linear({0: 10, ARTIFACT_UPGRADES: 430})
