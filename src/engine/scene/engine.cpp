@@ -3,7 +3,11 @@
 #include "engine/motion/physics.h"
 #include "engine/motion/tweens.h"
 #include "engine/scene/scheduler.h"
-// UI
+#include "engine/text/fonts.h"
+#include "engine/text/localization.h"
+#include "engine/ui/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/screen.h"
 
 namespace mirelo {
 
@@ -12,10 +16,14 @@ struct Engine::Systems {
     Scheduler scheduler;
     Tweens tweens;
     Physics physics;
-    // SYS
+    Screen screen;
+Input input;
+FontAsset font;
+Localization localization;
 };
 
 Engine::Engine() : systems(std::make_unique<Systems>()), root(std::make_unique<Node>("Root")) {
+    systems->localization.languageChanged.connect([this] { NotifyLanguageChanged(); });
     root->live = true;
     kept = &root->AddChild("Kept");
     scene = &root->AddChild("Scene");
@@ -28,7 +36,7 @@ Engine::~Engine() {
 
 void Engine::Frame() {
     systems->time.Advance();
-    // INPUT
+    systems->input.Dispatch();
     frameBeginning.emit();
     RunStarts();
     if (Time::Step(Clock::Game) > 0) {
@@ -130,7 +138,7 @@ void Engine::NotifyLanguageChanged() {
 }
 
 void Engine::EnsureLayout() {
-    // LAYOUT
+    Layout::Run(*root, systems->screen.CanvasSize());
 }
 
 void Engine::Enlist(Component& component) {

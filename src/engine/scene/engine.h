@@ -19,7 +19,7 @@ public:
     using SceneBuilder = std::function<void(Node& scene)>;
     static constexpr int kNoScene = -1;
 
-    // Starts with an empty scene that has no index.
+    // Starts with an empty scene that has no index. Brings Time, Screen, Input, FontAsset and Localization with it.
     Engine();
     ~Engine();
 
@@ -46,7 +46,6 @@ public:
         return static_cast<T*>(FindActive(*root, [](Component& it) { return dynamic_cast<T*>(&it) != nullptr; }));
     }
     int CountNodes() const;
-    void NotifyLanguageChanged();
     void EnsureLayout();
 
     sigc::signal<void()> frameBeginning;  // after input: services hand over their finished answers
@@ -63,6 +62,7 @@ private:
     void Delist(Component& component);
     void Bury(std::unique_ptr<Node> node) { buried.push_back(std::move(node)); }
     Component* FindActive(const Node& node, bool (*matches)(Component&)) const;
+    void NotifyLanguageChanged();
     void RunStarts();
     void RunPhase(int phase, void (Component::*callback)());
     void CallOnDestroy(Node& subtree);

@@ -89,6 +89,8 @@ public:
     const LayoutStyle& Style() const { return style; }
     LayoutStyle& EditStyle();
     Rect LocalRect() const { return Rect::Around({}, placement.size); }
+    Rect RectInParent() const { return Rect::Around(placement.centre, placement.size); }
+    bool IsLaidOut() const { return placement.placed; }
     void InvalidateLayout();
 
 private:

@@ -1,0 +1,75 @@
+#include "engine/draw/bitmap.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace mirelo {
+namespace {
+
+using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
+    SurfacePointer loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!loaded) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
+
+    Bitmap bitmap({loaded->w, loaded->h});
+    for (int y = 0; y < loaded->h; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(loaded->pixels) + y * loaded->pitch);
+        for (int x = 0; x < loaded->w; ++x) {
+            const Pixel p = row[x];
+            const auto times = [&](int part) { return static_cast<std::uint8_t>((part * p.a + 127) / 255); };
+            bitmap.At(x, y) = {times(p.r), times(p.g), times(p.b), p.a};
+        }
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y,
+                                                                    32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+                                 SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
+    }
+}
+
+Bitmap Bitmap::Reduced(glm::ivec2 corner, glm::ivec2 extent, int factor) const {
+    Bitmap result((extent + factor - 1) / factor);
+    const int area = factor * factor;
+    const auto mean = [area](int sum) { return static_cast<std::uint8_t>((sum + area / 2) / area); };
+    for (int y = 0; y < result.size.y; ++y) {
+        for (int x = 0; x < result.size.x; ++x) {
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int dy = 0; dy < factor; ++dy) {
+                const Pixel* row = &At(corner.x, corner.y + std::min(y * factor + dy, extent.y - 1));
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Pixel p = row[std::min(x * factor + dx, extent.x - 1)];
+                    r += p.r, g += p.g, b += p.b, a += p.a;
+                }
+            }
+            result.At(x, y) = {mean(r), mean(g), mean(b), mean(a)};
+        }
+    }
+    return result;
+}
+
+Bitmap Bitmap::Bordered() const {
+    Bitmap result(size + 2);
+    for (int y = 0; !pixels.empty() && y < result.size.y; ++y) {
+        const Pixel* row = &At(0, std::clamp(y - 1, 0, size.y - 1));
+        result.At(0, y) = row[0];
+        std::copy_n(row, size.x, &result.At(1, y));
+        result.At(size.x + 1, y) = row[size.x - 1];
+    }
+    return result;
+}
+
+}  // namespace mirelo

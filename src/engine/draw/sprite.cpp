@@ -1,0 +1,62 @@
+#include "engine/draw/sprite.h"
+
+#include <charconv>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/base/files.h"
+#include "engine/base/missing.h"
+
+namespace mirelo {
+namespace {
+
+void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
+    atlas.picture = std::filesystem::path(list).replace_extension(".png");
+    if (!std::filesystem::exists(atlas.picture)) throw std::runtime_error("cannot read " + atlas.picture.string());
+
+    const CsvRows rows = ReadCsv(list);
+    for (size_t row = 1; row < rows.size(); ++row) {
+        const auto number = [&](size_t column) {
+            const std::string_view cell = column < rows[row].size() ? rows[row][column] : std::string_view();
+            float value = 0;
+            if (std::from_chars(cell.begin(), cell.end(), value).ec == std::errc()) return value;
+            throw std::runtime_error(fmt::format("{}, row {}: '{}' is no number", list.string(), row + 1, cell));
+        };
+        atlas.sprites.push_back({.name = rows[row].at(0),
+                                 .atlas = &atlas,
+                                 .corner = {number(1), number(2)},
+                                 .size = {number(3), number(4)},
+                                 .pivot = {number(5), number(6)},
+                                 .slice = {number(7), number(8), number(9), number(10)}});
+    }
+}
+
+}  // namespace
+
+const std::vector<SpriteAtlas>& SpriteAtlases() {
+    static const std::vector<SpriteAtlas> atlases = [] {
+        const auto folder = AssetDirectory() / "atlases";
+        const auto lists = ListFiles(folder, ".csv");
+        if (lists.empty()) throw std::runtime_error("there are no atlases in " + folder.string());
+        std::vector<SpriteAtlas> all(lists.size());
+        for (size_t i = 0; i < lists.size(); ++i) ReadAtlas(lists[i], all[i]);
+        return all;
+    }();
+    return atlases;
+}
+
+const Sprite* FindSprite(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const Sprite*> index;
+        for (const SpriteAtlas& atlas : SpriteAtlases()) {
+            for (const Sprite& sprite : atlas.sprites) index.emplace(sprite.name, &sprite);
+        }
+        return index;
+    }();
+    if (const auto found = byName.find(name); found != byName.end()) return found->second;
+    ReportMissing("sprite", name);
+    return nullptr;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,40 @@
+// Something that can be drawn on: a window, or a picture in memory. Everything arrives as textured triangles in
+// premultiplied alpha, so that a vertex with no alpha adds light and one batch can hold both kinds of blending.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/draw/bitmap.h"
+
+namespace mirelo {
+
+inline constexpr glm::ivec2 kPageSize{4096, 2048};
+
+struct Vertex {
+    Vec2 position;  // in pixels
+    Pixel color;
+    Vec2 uv;  // from 0 to 1 across the page
+};
+
+struct DrawList {
+    struct Batch {
+        int page;
+        Rect clip;  // in whole pixels
+        int firstIndex, indexCount;
+    };
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;  // one draw call each
+};
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+    // Writes into a texture page, which is made when it is first named.
+    virtual void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) = 0;
+    // Clears to black first.
+    virtual void Draw(const DrawList& list) = 0;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,138 @@
+#include "engine/draw/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/draw/window_surface.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/input.h"
+#include "engine/ui/screen.h"
+
+namespace mirelo {
+namespace {
+
+// A machine that falls further behind than this lets the game run slower instead of never catching up.
+constexpr int kMaxFramesPerPicture = 10;
+
+glm::ivec2 SizeThatFitsTheDesktop() {
+    SDL_Rect desktop{0, 0, 540, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::max(320, std::min(desktop.h * 8 / 9, desktop.w * 16 / 9) / 16 * 16);
+    return {height * 9 / 16, height};
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (started && driver != "offscreen" && driver != "dummy" && driver != "evdev") return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const char* title) : window(nullptr, SDL_DestroyWindow) {
+    const glm::ivec2 size = SizeThatFitsTheDesktop();
+    window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
+    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    OpenSurface();
+}
+
+Window::~Window() = default;
+
+void Window::OpenSurface() {
+    painter.reset();
+    surface.reset();
+    surface = MakeWindowSurface(*window);
+    painter = std::make_unique<Painter>(*surface);
+}
+
+void Window::Run() {
+    using SystemClock = std::chrono::steady_clock;
+    constexpr std::chrono::microseconds kFrame(kFrameLength);
+    Engine& engine = Engine::Instance();
+    SyncSize();
+    auto nextFrame = SystemClock::now(), nextPicture = nextFrame;
+    while (!engine.QuitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+
+        nextFrame = std::max(nextFrame, SystemClock::now() - kFrame * (kMaxFramesPerPicture - 1));
+        for (const auto now = SystemClock::now(); nextFrame <= now; nextFrame += kFrame) engine.Frame();
+        SyncTextInput();
+
+        const bool visible = !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+        if (visible && nextFrame >= nextPicture && Screen::Instance().TakePictureRequest()) {
+            painter->DrawScene();
+            nextPicture = nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
+        }
+        std::this_thread::sleep_until(nextFrame);
+    }
+}
+
+void Window::Handle(const SDL_Event& event) {
+    Input& input = Input::Instance();
+    const auto onCanvas = [&](int x, int y) { return Screen::Instance().ToCanvas(Vec2(x, y) * pixelsPerPoint); };
+    switch (event.type) {
+        case SDL_QUIT: Engine::Instance().RequestQuit(); break;
+        case SDL_WINDOWEVENT: SyncSize(); break;
+        case SDL_RENDER_DEVICE_RESET: OpenSurface(); break;
+        // SDL turns the first finger into the mouse.
+        case SDL_MOUSEMOTION: input.PointerMove(onCanvas(event.motion.x, event.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(onCanvas(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(onCanvas(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: input.Wheel(event.wheel.preciseY); break;
+        case SDL_TEXTINPUT: input.Type(event.text.text); break;
+        case SDL_TEXTEDITING: input.Compose(event.edit.text); break;
+        case SDL_KEYDOWN:
+            switch (event.key.keysym.sym) {
+                case SDLK_ESCAPE:
+                case SDLK_AC_BACK:
+                    if (!event.key.repeat) input.Back();
+                    break;
+                case SDLK_BACKSPACE: input.Backspace(); break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: input.Submit(); break;
+            }
+    }
+}
+
+void Window::SyncSize() {
+    glm::ivec2 points, pixels;
+    SDL_GetWindowSize(window.get(), &points.x, &points.y);
+    SDL_GetWindowSizeInPixels(window.get(), &pixels.x, &pixels.y);
+    pixelsPerPoint = static_cast<float>(pixels.x) / static_cast<float>(std::max(1, points.x));
+    Screen::Instance().Resize(pixels);
+}
+
+void Window::SyncTextInput() {
+    const Node* field = Input::Instance().FocusedNode();
+    if (!field) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();
+        return;
+    }
+    if (SDL_IsTextInputActive()) return;
+    const Screen& screen = Screen::Instance();
+    const Rect place = field->CanvasRect();
+    const glm::ivec2 corner = (screen.CanvasInPixels().min + place.min * screen.PixelsPerUnit()) / pixelsPerPoint;
+    const glm::ivec2 size = place.Size() * screen.PixelsPerUnit() / pixelsPerPoint;
+    const SDL_Rect rect{corner.x, corner.y, size.x, size.y};
+    SDL_SetTextInputRect(&rect);
+    SDL_StartTextInput();
+}
+
+}  // namespace mirelo

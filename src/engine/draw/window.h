@@ -1,0 +1,40 @@
+// The game's window: it turns the system's events into Input, and shows pictures of the scene.
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/painter.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace mirelo {
+
+class Window {
+public:
+    // Throws one readable line when there is no display.
+    explicit Window(const char* title);
+    ~Window();
+
+    // Runs the engine at its fixed pace until it is asked to quit or the window is closed.
+    void Run();
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void SyncSize();
+    void SyncTextInput();
+    void OpenSurface();
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<Surface> surface;
+    std::unique_ptr<Painter> painter;
+    float pixelsPerPoint = 1;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,75 @@
+#include "engine/text/shaped_text.h"
+
+#include <linebreak.h>
+#include <utf8.h>
+
+namespace mirelo {
+namespace {
+
+bool IsHangul(char32_t character) {
+    return character >= 0xAC00 && character <= 0xD7A3;
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string decoded;
+    for (auto next = text.begin(); next != text.end();) {
+        const auto invalid = utf8::find_invalid(next, text.end());
+        utf8::unchecked::utf8to32(next, invalid, std::back_inserter(decoded));
+        if (invalid == text.end()) break;
+        decoded += U'\uFFFD';
+        next = invalid + 1;
+    }
+    return decoded;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string encoded;
+    utf8::unchecked::utf32to8(text.begin(), text.end(), std::back_inserter(encoded));
+    return encoded;
+}
+
+void ShapedText::Shape(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    std::string breaks(characters.size(), LINEBREAK_NOBREAK);
+    set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(characters.data()), characters.size(), "", breaks.data());
+
+    const FontAsset& font = FontAsset::Instance();
+    letters.clear();
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t character = characters[i];
+        const bool blank = character <= U' ' || character == U'\u3000';
+        // Korean reads best broken between words, although the general rules allow it between any two syllables.
+        const bool insideKoreanWord = !blank && (IsHangul(character) || IsHangul(characters[i + 1]));
+        Letter letter{font.Find(character < U' ' ? U' ' : character), Break::Never, blank};
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord) letter.after = Break::Allowed;
+        if (character == U'\n') letter.after = Break::Required;
+        letters.push_back(letter);
+    }
+}
+
+const std::vector<ShapedText::Line>& ShapedText::BreakLines(float maxWidth) {
+    lines.clear();
+    for (size_t first = 0; first < letters.size();) {
+        size_t end = first, endAtBreak = first;
+        float pen = 0, width = 0, widthAtBreak = 0;  // blanks at the end of a line take no room
+        while (end < letters.size()) {
+            const Letter& letter = letters[end];
+            if (!letter.blank && pen + letter.glyph.advance > maxWidth && end > first) {
+                if (endAtBreak > first) end = endAtBreak, width = widthAtBreak;
+                break;
+            }
+            pen += letter.glyph.advance;
+            if (!letter.blank) width = pen;
+            ++end;
+            if (letter.after == Break::Required) break;
+            if (letter.after == Break::Allowed) endAtBreak = end, widthAtBreak = width;
+        }
+        lines.push_back({std::span(letters).subspan(first, end - first), width});
+        first = end;
+    }
+    return lines;
+}
+
+}  // namespace mirelo

@@ -1,0 +1,39 @@
+// A text as glyphs, with the places where its lines may break. Lengths are in font sizes.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/text/fonts.h"
+
+namespace mirelo {
+
+// Bytes that are not UTF-8 become the replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+class ShapedText {
+public:
+    enum class Break : char { Never, Allowed, Required };  // after the letter
+    struct Letter {
+        Glyph glyph;
+        Break after;
+        bool blank;
+    };
+    struct Line {
+        std::span<const Letter> letters;
+        float width;
+    };
+
+    void Shape(std::string_view text);
+    // A word wider than `maxWidth` is broken where it has to be. The result holds until the next call.
+    const std::vector<Line>& BreakLines(float maxWidth);
+
+private:
+    std::vector<Letter> letters;
+    std::vector<Line> lines;
+};
+
+}  // namespace mirelo
