@@ -139,7 +139,6 @@ TEST_F(CharacterStatsTest, TheAdvertisementBuffAndTheCombo) {
 }
 
 TEST_F(CharacterStatsTest, EveryStatHasItsLabelsAndNothingElseHas) {
-    const Localization localization;
     for (const std::string_view name : kStatNames) {
         EXPECT_FALSE(CharacterStats::StatsToNameSwitcher(*ParseStat(name)).starts_with("Stats/")) << name;
         EXPECT_NE(CharacterStats::StatsStringToEffectDescription(name).find("{0"), std::string::npos) << name;

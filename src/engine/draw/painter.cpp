@@ -54,8 +54,9 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color) {
     const float zoom = std::min({1.f, room.x, room.y});
     const Rect inner = rect.Inset(Insets{slice.left * zoom, slice.top * zoom, slice.right * zoom, slice.bottom * zoom});
     const Rect middle = Rect{{0, 0}, sprite.size}.Inset(slice);
-    ForNineCells(rect, inner, {middle.min / sprite.size, middle.max / sprite.size},
-                 [&](const Rect& cell, const Rect& uv, bool) { DrawQuad(sprite, QuadOf(cell, uv, color, color), zoom); });
+    ForNineCells(
+        rect, inner, {middle.min / sprite.size, middle.max / sprite.size},
+        [&](const Rect& cell, const Rect& uv, bool) { DrawQuad(sprite, QuadOf(cell, uv, color, color), zoom); });
 }
 
 void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, float zoom, Blend blend) {
@@ -93,7 +94,9 @@ void Painter::FillRounded(const Rect& rect, float radius, Color top, Color botto
     const int step = wanted > 32 ? 8 : wanted > 8 ? 2 : 1;
     const int pixels = static_cast<int>(std::ceil(wanted / step)) * step;
     const TextureRegion& disc = textures.OfDisc(pixels);
-    const auto colorAt = [&](float y) { return top.Mixed(bottom, std::clamp((y - rect.min.y) / rect.Size().y, 0.f, 1.f)); };
+    const auto colorAt = [&](float y) {
+        return top.Mixed(bottom, std::clamp((y - rect.min.y) / rect.Size().y, 0.f, 1.f));
+    };
     ForNineCells(rect.Inset(-radius / pixels), rect.Inset(radius), {Vec2(0.5f), Vec2(0.5f)},
                  [&](const Rect& cell, const Rect& uv, bool isCentre) {
                      if (isCentre && hollow) return;
@@ -114,7 +117,9 @@ void Painter::DrawGlyph(Glyph glyph, Vec2 pen, float size, float outline, Color 
 Pixel Painter::Shade(Color color, Blend blend) const {
     color = color * state.tint;
     if (state.grey) color.r = color.g = color.b = color.Luminance() * 0.8f;
-    const auto byte = [&](float part) { return static_cast<std::uint8_t>(std::clamp(part * color.a, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [&](float part) {
+        return static_cast<std::uint8_t>(std::clamp(part * color.a, 0.f, 1.f) * 255 + 0.5f);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Add ? 0 : 1)};
 }
 
@@ -122,7 +127,8 @@ bool Painter::IsOutside(const Quad& quad) const {
     Rect box{Vec2(INFINITY), Vec2(-INFINITY)};
     for (const Corner& corner : quad) {
         const Vec2 p = state.transform.Apply(corner.position);
-        box = {{std::min(box.min.x, p.x), std::min(box.min.y, p.y)}, {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
+        box = {{std::min(box.min.x, p.x), std::min(box.min.y, p.y)},
+               {std::max(box.max.x, p.x), std::max(box.max.y, p.y)}};
     }
     return box.Intersect(state.clip).Empty();
 }

@@ -16,7 +16,8 @@ Point Snap(Vec2 p) {
 
 // Twice the area of the triangle that a pixel's centre makes with an edge; a pixel on the edge belongs to one side.
 struct Edge {
-    Edge(Point from, Point to) : from(from), along(to - from), least(along.y < 0 || (along.y == 0 && along.x > 0) ? 0 : 1) {}
+    Edge(Point from, Point to)
+        : from(from), along(to - from), least(along.y < 0 || (along.y == 0 && along.x > 0) ? 0 : 1) {}
     std::int64_t At(Point p) const { return along.x * (p.y - from.y) - along.y * (p.x - from.x); }
 
     Point from, along;
@@ -71,7 +72,8 @@ void PictureSurface::FillTriangle(const Bitmap& page, const Rect& clip, const Ve
     if (box.Empty()) return;
 
     const float perArea = 1.f / static_cast<float>(area);
-    const glm::vec4 colorA = Parts(a->color) / 255.f, colorB = Parts(b->color) / 255.f, colorC = Parts(c->color) / 255.f;
+    const glm::vec4 colorA = Parts(a->color) / 255.f, colorB = Parts(b->color) / 255.f,
+                    colorC = Parts(c->color) / 255.f;
     for (int y = static_cast<int>(box.min.y); y < box.max.y; ++y) {
         for (int x = static_cast<int>(box.min.x); x < box.max.x; ++x) {
             const Point centre = Point(x, y) * kSteps + kSteps / 2;

@@ -22,9 +22,9 @@ public:
 // Colours every sprite of its node's subtree.
 class Material : public Visual {
 public:
-    Color tint;                           // multiplies
-    Color flash = kWhite.WithAlpha(0);    // covers; alpha is the strength
-    Color glow = kWhite.WithAlpha(0);     // adds; alpha is the strength
+    Color tint;                         // multiplies
+    Color flash = kWhite.WithAlpha(0);  // covers; alpha is the strength
+    Color glow = kWhite.WithAlpha(0);   // adds; alpha is the strength
     bool grey = false;
 
     void Modify(ViewState& state) override {

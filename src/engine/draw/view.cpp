@@ -36,7 +36,8 @@ bool View::Enter(Node& node, Space space, ViewState& state) {
 // A row or cell well outside its list is not walked at all. The margin leaves room for badges that stick out.
 bool View::IsScrolledAway(const Node& node, const ViewState& state) {
     constexpr float kMargin = 100;
-    if (!node.parent || (node.parent->style.flow != Flow::Column && node.parent->style.flow != Flow::Grid)) return false;
+    if (!node.parent || (node.parent->style.flow != Flow::Column && node.parent->style.flow != Flow::Grid))
+        return false;
     return state.transform.Apply(node.LocalRect()).Inset(-kMargin).Intersect(state.clip).Empty();
 }
 

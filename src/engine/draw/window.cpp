@@ -74,7 +74,8 @@ void Window::Run() {
         const bool visible = !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
         if (visible && nextFrame >= nextPicture && Screen::Instance().TakePictureRequest()) {
             painter->DrawScene();
-            nextPicture = nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
+            nextPicture =
+                nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }
         std::this_thread::sleep_until(nextFrame);
     }

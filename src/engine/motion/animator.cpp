@@ -91,7 +91,8 @@ void Animator::Modify(ViewState&) {
             const Pose before = PoseAt(piece, previous);
             const auto share = static_cast<float>(sinceChange / current.clip->blendSeconds);
             // Opacity swaps faces, and two half faces look worse than a cut.
-            for (size_t i = 0; i < static_cast<size_t>(Channel::Opacity); ++i) pose[i] = std::lerp(before[i], pose[i], share);
+            for (size_t i = 0; i < static_cast<size_t>(Channel::Opacity); ++i)
+                pose[i] = std::lerp(before[i], pose[i], share);
         }
         piece.node->position = {pose[0], pose[1], piece.node->position.z};
         piece.node->rotation = pose[2];

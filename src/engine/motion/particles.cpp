@@ -89,7 +89,8 @@ void TrailRenderer::Draw(Painter& painter) {
         const Vec2 along = pointAt(i + 1) - pointAt(i > 0 ? i - 1 : 0);
         const float share = static_cast<float>(i) / static_cast<float>(way.size() - 1);
         const Vec2 across = Vec2(-along.y, along.x) / std::max(1.f, std::hypot(along.x, along.y));
-        return Painter::Corner{pointAt(i) + across * (width * share * side), {share, 0.5f + side}, color.WithAlpha(color.a * share)};
+        return Painter::Corner{
+            pointAt(i) + across * (width * share * side), {share, 0.5f + side}, color.WithAlpha(color.a * share)};
     };
     for (size_t i = 0; i + 1 < way.size(); ++i) {
         painter.DrawQuad(*sprite, {edgeAt(i, -0.5f), edgeAt(i + 1, -0.5f), edgeAt(i + 1, 0.5f), edgeAt(i, 0.5f)}, 1);

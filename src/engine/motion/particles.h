@@ -12,8 +12,8 @@ struct ParticleStyle {
     };
 
     const char* sprite = "";
-    int count = 10;      // of one burst; for a loop, how many are alive at once
-    bool loops = false;  // a steady stream instead of a burst
+    int count = 10;           // of one burst; for a loop, how many are alive at once
+    bool loops = false;       // a steady stream instead of a burst
     float spreadSeconds = 0;  // a burst's particles are born over this time
     float delay = 0;
     Between life{0.4f, 0.6f};
@@ -23,9 +23,9 @@ struct ParticleStyle {
     Between speed{200, 400};
     float drag = 0;  // how fast the first speed dies away, per second
     Vec2 gravity{};
-    Between size{40, 60};  // the sprite's width at birth
-    float growth = 1;      // its size at death over that at birth
-    float spin = 0;        // the most degrees a second, either way; with any spin the first angle is random too
+    Between size{40, 60};      // the sprite's width at birth
+    float growth = 1;          // its size at death over that at birth
+    float spin = 0;            // the most degrees a second, either way; with any spin the first angle is random too
     bool facesItsWay = false;  // the sprite's right side points where it flies
     Color color, endColor = color;
     Blend blend = Blend::Normal;
@@ -62,7 +62,10 @@ class TrailRenderer : public Visual {
 public:
     // The sprite's right side is the head.
     TrailRenderer(const Sprite* sprite, Color color, float width, float seconds)
-        : color(color), sprite(sprite), width(width), length(std::max(2, static_cast<int>(seconds * kFramesPerSecond))) {}
+        : color(color),
+          sprite(sprite),
+          width(width),
+          length(std::max(2, static_cast<int>(seconds * kFramesPerSecond))) {}
 
     Color color;
 

@@ -28,7 +28,8 @@ void ScreenEffect::OnDisable() {
 }
 
 float ScreenEffect::Progress() const {
-    return std::min(1.f, static_cast<float>(Time::SecondsSince(shownAt, Clock::Real)) / kSeconds[static_cast<int>(kind)]);
+    return std::min(1.f,
+                    static_cast<float>(Time::SecondsSince(shownAt, Clock::Real)) / kSeconds[static_cast<int>(kind)]);
 }
 
 void ScreenEffect::Update() {
@@ -57,7 +58,10 @@ void ScreenEffect::Draw(Painter& painter) {
     constexpr Vec2 kCorners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
     for (int i = 0; i < 4; ++i) {
         const Vec2 from = kCorners[i], to = kCorners[i + 1];
-        painter.FillQuad({{{whole.At(from), {}, edge}, {whole.At(to), {}, edge}, {clear.At(to), {}, inside}, {clear.At(from), {}, inside}}});
+        painter.FillQuad({{{whole.At(from), {}, edge},
+                           {whole.At(to), {}, edge},
+                           {clear.At(to), {}, inside},
+                           {clear.At(from), {}, inside}}});
     }
 }
 

@@ -17,9 +17,9 @@ struct Engine::Systems {
     Tweens tweens;
     Physics physics;
     Screen screen;
-Input input;
-FontAsset font;
-Localization localization;
+    Input input;
+    FontAsset font;
+    Localization localization;
 };
 
 Engine::Engine() : systems(std::make_unique<Systems>()), root(std::make_unique<Node>("Root")) {

@@ -57,7 +57,8 @@ Glyph Look(FontFace& face, char32_t character) {
     // The base face lists rare syllables that it leaves blank.
     const bool isSpace = character == U' ' || character == U'\u00A0' || character == U'\u3000';
     if (opened->glyph->outline.n_points == 0 && !isSpace) index = 0;
-    return entry->second = {&face, index, static_cast<float>(opened->glyph->metrics.horiAdvance) / opened->units_per_EM};
+    return entry->second = {&face, index,
+                            static_cast<float>(opened->glyph->metrics.horiAdvance) / opened->units_per_EM};
 }
 
 // The base face has thin kana and punctuation of its own, which would not match the characters around them.
@@ -94,8 +95,8 @@ void FontAsset::SetFallbacks(std::vector<std::string> names) {
 GlyphPicture RenderGlyph(Glyph glyph, int pixelSize, int outlinePixels) {
     const FT_Face face = Open(*glyph.face);
     FT_Glyph shape = nullptr;
-    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) || FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(face->glyph, &shape)) {
+    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
+        FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &shape)) {
         return {};
     }
     if (outlinePixels > 0) {

@@ -19,7 +19,8 @@ float Gaps(const LayoutStyle& style, int count) {
 }  // namespace
 
 auto Layout::InFlow(Node& node) {
-    return node.children | std::views::filter([](const auto& child) { return child->active && !child->style.floating; });
+    return node.children |
+           std::views::filter([](const auto& child) { return child->active && !child->style.floating; });
 }
 
 void Layout::Run(Node& root, Vec2 size) {
@@ -131,7 +132,8 @@ Vec2 Layout::LayOutRow(Node& node, const Rect& inner, bool place) {
             Place(*child, {{x, inner.min.y}, {x + width, inner.max.y}});
         } else {
             const bool keepsItsWidth = style.grow == 0 && squeeze == 1;
-            needed = {needed.x + width, std::max(needed.y, MeasureWithMargin(*child, keepsItsWidth ? available : width).y)};
+            needed = {needed.x + width,
+                      std::max(needed.y, MeasureWithMargin(*child, keepsItsWidth ? available : width).y)};
         }
         x += width + node.style.gap;
     }

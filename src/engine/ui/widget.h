@@ -30,8 +30,10 @@ struct Action {
     std::string name;
     std::function<void()> run;
 };
-#define ACTION(operation, ...) \
-    ::mirelo::Action { #operation, [=, this] { this->operation(__VA_ARGS__); } }
+#define ACTION(operation, ...)                                  \
+    ::mirelo::Action {                                          \
+#operation, [=, this] { this->operation(__VA_ARGS__); } \
+    }
 
 struct Anchor {
     float x, y;
