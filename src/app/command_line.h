@@ -1,0 +1,32 @@
+// What the game and its driver share on the command line.
+#pragma once
+
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/platform.h"
+
+namespace mirelo {
+
+inline void AddPlatformOptions(CLI::App& app, PlatformOptions& options) {
+    app.add_option("--profile", options.profile, "The directory that holds this device's save")->type_name("DIR");
+    app.add_option("--backend", options.backendUrl, "A shared server, in place of the built-in one")->type_name("URL");
+    app.add_option("--account", options.account, "The platform account that signs in")->type_name("NAME");
+}
+
+// Any failure ends as one line on standard error and a status that is not 0.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<void()>& run) {
+    try {
+        app.parse(argc, argv);
+        run();
+        return 0;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace mirelo

@@ -1,0 +1,9 @@
+// The addresses that the game opens outside itself.
+#pragma once
+
+namespace mirelo {
+
+inline constexpr const char* kStorePageLink = "https://example.com/mirelo/store";
+inline constexpr const char* kCommunityLink = "https://example.com/mirelo/community";
+
+}  // namespace mirelo

@@ -1,0 +1,36 @@
+// Buttons, and the marks that stand on them. Give a button its action with OnPress.
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "shell/kit/basics.h"
+
+namespace mirelo::kit {
+
+// The glossy face of a button or a title, with a darker lip below it.
+class Plate : public Graphic {
+public:
+    explicit Plate(Color face) { color = face; }
+    void Draw(Painter& painter) override;
+};
+
+Widget PlateButton(Color face, Widget content);
+Widget MainButton(std::string_view key);     // yellow
+Widget ConfirmButton(std::string_view key);  // green
+Widget DangerButton(std::string_view key);   // red
+Widget PlainButton(std::string_view key);    // violet
+Widget PriceButton(std::string_view key, ResType type, Field<Label> price, Color face = kMain);  // the key may be empty
+Widget IconButton(std::string_view sprite, Color face = kRaised);                                // small and square
+Widget RoundButton(std::string_view sprite, std::string_view captionKey);                        // over the field
+
+// Lit while `isOpen` holds. The sprite may be empty.
+Widget Tab(std::string_view key, std::string_view sprite, std::function<bool()> isOpen);
+Widget TabBar(std::vector<Widget> tabs);
+
+// Add these to a button or a cell. The dot is hidden until code shows it.
+Widget RedDot(Field<Node> field = {});
+Widget LockOverlay(float radius = kRadius);  // covers its parent and takes its presses
+
+Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters);
+
+}  // namespace mirelo::kit

@@ -1,0 +1,25 @@
+#include "shell/popups/exit_popup.h"
+
+#include "engine/scene/engine.h"
+#include "platform/device.h"
+#include "shell/kit/kit.h"
+
+namespace mirelo {
+
+void ExitPopup::Build() {
+    kit::Dialog(node(), "exit_header",
+                Column(kit::Bobbing(kit::Icon("Menu_moon", kit::kLargeIcon)), kit::Body("exit_description"),
+                       Row(kit::PlainButton("exit_review").OnPress(ACTION(ButtonReview)).Grow(),
+                           kit::DangerButton("exit_confirm").OnPress(ACTION(ButtonExit)).Grow()))
+                    .Gap(kit::kLargeGap));
+}
+
+void ExitPopup::ButtonExit() {
+    Engine::Instance().RequestQuit();
+}
+
+void ExitPopup::ButtonReview() {
+    Device::Instance().OpenLink(playStoreLink);
+}
+
+}  // namespace mirelo

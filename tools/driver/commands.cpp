@@ -1,0 +1,100 @@
+#include "driver/commands.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "driver/driver.h"
+#include "driver/monkey.h"
+#include "engine/base/saturate.h"
+#include "engine/draw/view.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+
+namespace mirelo {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string_view TakeWord(std::string_view& line) {
+    const std::string_view word = line.substr(0, line.find(' '));
+    line.remove_prefix(std::min(line.size(), word.size() + 1));
+    return word;
+}
+
+double Number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error == std::errc() && end == text.end() && value >= 0 && std::isfinite(value)) return value;
+    throw std::runtime_error(fmt::format("'{}' is not a number from 0 up", text));
+}
+
+Json Tree() {
+    Json nodes = Json::array();
+    View::ForEachShown([&](Node& node) {
+        const Label* label = node.Get<Label>();
+        const Button* button = node.Get<Button>();
+        Json entry{{"path", PathOf(node)}};
+        if (entry["path"] == "" || (node.name.empty() && !label && !button)) return;
+        if (label) entry["text"] = label->Text();
+        if (button) entry["pressable"] = button->interactable;
+        nodes.push_back(std::move(entry));
+    });
+    return nodes;
+}
+
+Json Run(Driver& driver, std::string_view rest) {
+    const std::string_view command = TakeWord(rest);
+    if (command == "text") return driver.Text(rest);
+    if (command == "shown") return driver.Shown(rest);
+    if (command == "tree") return Tree();
+    if (command == "popups") return driver.Popups();
+    if (command == "get") return driver.Get(rest);
+    if (command == "set") {
+        const std::string_view key = TakeWord(rest);
+        driver.Set(key, rest);
+        return driver.Get(key);
+    }
+
+    if (command == "login") {
+        driver.Login();
+    } else if (command == "start") {
+        driver.Start();
+    } else if (command == "wait") {
+        driver.Wait(Number(rest));
+    } else if (command == "press") {
+        driver.Press(rest);
+    } else if (command == "hold") {
+        const std::string_view path = TakeWord(rest);
+        driver.Hold(driver.Require(path), Number(rest));
+    } else if (command == "back") {
+        driver.Back();
+    } else if (command == "type") {
+        driver.Type(std::string(rest));
+    } else if (command == "shot") {
+        driver.Shot(rest);
+    } else if (command == "relaunch") {
+        driver.Relaunch(std::chrono::seconds(SaturateToInt(Number(rest))));
+    } else if (command == "monkey") {
+        Monkey(driver, SaturateToInt(Number(rest)));
+    } else {
+        throw std::runtime_error(fmt::format("there is no command '{}'", command));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string RunCommand(Driver& driver, std::string_view line) {
+    Json answer;
+    try {
+        const Json value = Run(driver, line);
+        answer = {{"ok", true}, {"value", value}};
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace mirelo
