@@ -5,7 +5,8 @@
 
 namespace mirelo {
 
-Game::Game(const PlatformOptions& options) : platform(options), store(platform.stateDirectory), audio(!options.headless) {
+Game::Game(const PlatformOptions& options)
+    : platform(options), store(platform.stateDirectory), audio(!options.headless) {
     engine.frameBeginning.connect([this] { platform.Poll(); });
     engine.frameEnded.connect([this] { store.Commit(); });
     engine.DefineScene(kMainScene, AssembleMainScene);

@@ -19,7 +19,9 @@ void AssembleKeptManagers(Node& scene) {
 
     const Device& device = Device::Instance();
     LocalizationManager::SetLanguageChange(LocalStore::Instance().GetString("Language", device.SystemLanguage()));
-    UserDataManager::Instance().InitUserData(!LocalStore::Instance().Has("DeviceIdLocal"), device.Id(), SystemTime());
+    UserDataManager::Instance().InitUserData(
+        !LocalStore::Instance().Has("DeviceIdLocal"), device.Id(),
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace mirelo

@@ -9,7 +9,8 @@ namespace mirelo {
 
 class FrameChecker : public Component {
 public:
-    FrameChecker(Label& label, std::function<bool()> isDevModeOn) : Label_Gc(&label), isDevModeOn(std::move(isDevModeOn)) {}
+    FrameChecker(Label& label, std::function<bool()> isDevModeOn)
+        : Label_Gc(&label), isDevModeOn(std::move(isDevModeOn)) {}
 
     Label* Label_Gc;
 

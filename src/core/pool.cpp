@@ -34,7 +34,8 @@ Node& Pool::CreateNewObject() {
 
 Node& Pool::GetObject(Node& TargetTransform) {
     Node* copy = nullptr;
-    for (; !copy && !poolingObjectQueue.empty(); poolingObjectQueue.pop_front()) copy = poolingObjectQueue.front().Get();
+    for (; !copy && !poolingObjectQueue.empty(); poolingObjectQueue.pop_front())
+        copy = poolingObjectQueue.front().Get();
     if (!copy) copy = &CreateNewObject();
     copy->SetParent(TargetTransform);
     copy->SetActive(true);

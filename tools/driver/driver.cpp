@@ -150,7 +150,8 @@ std::vector<Node*> Driver::FindAll(std::string_view path) const {
         path.remove_prefix(std::min(path.size(), name.size() + 1));
         std::optional<size_t> pick;
         if (const size_t bracket = name.find('['); bracket != name.npos) {
-            if (std::from_chars(name.data() + bracket + 1, name.data() + name.size(), pick.emplace()).ec != std::errc()) {
+            if (std::from_chars(name.data() + bracket + 1, name.data() + name.size(), pick.emplace()).ec !=
+                std::errc()) {
                 return {};
             }
             name = name.substr(0, bracket);

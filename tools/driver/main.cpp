@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     std::string now = FormatUtcTime(options.now), size = "540x960";
     AddPlatformOptions(app, options.platform);
     app.add_option("--seed", options.seed, "The seed of all chance");
-    app.add_option("--now", now, "What the built-in backend's clock reads at launch")->type_name("\"yyyy-MM-dd HH:mm:ss\"");
+    app.add_option("--now", now, "What the built-in backend's clock reads at launch")
+        ->type_name("\"yyyy-MM-dd HH:mm:ss\"");
     app.add_option("--language", options.platform.language, "The device's language")->type_name("NAME");
     app.add_option("--size", size, "The size of the screen in pixels")->type_name("WxH");
     return RunProgram(app, argc, argv, [&] {

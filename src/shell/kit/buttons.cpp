@@ -29,7 +29,8 @@ void Plate::Draw(Painter& painter) {
     painter.FillRounded(inside, radius, lip, lip, true);
     painter.FillRounded(face, radius, color.Mixed(kWhite, 0.1f), color);
     const Rect gloss = face.Inset(Insets{16, 8, 16, 0});
-    painter.FillRounded({gloss.min, {gloss.max.x, gloss.min.y + 16}}, 8, kWhite.WithAlpha(0.16f + 0.22f * color.Luminance()));
+    painter.FillRounded({gloss.min, {gloss.max.x, gloss.min.y + 16}}, 8,
+                        kWhite.WithAlpha(0.16f + 0.22f * color.Luminance()));
 }
 
 Widget PlateButton(Color face, Widget content) {
@@ -55,7 +56,9 @@ Widget PlainButton(std::string_view key) {
 Widget PriceButton(std::string_view key, ResType type, Field<Label> price, Color face) {
     Widget content = Column().Gap(2).Pad(0, 4);
     if (!key.empty()) content.Add(Heading(key));
-    return PlateButton(face, content.Add(Amount(type, price))).MinSize(key.empty() ? 0 : kButtonWidth, kButtonHeight).AlignY(0.5f);
+    return PlateButton(face, content.Add(Amount(type, price)))
+        .MinSize(key.empty() ? 0 : kButtonWidth, kButtonHeight)
+        .AlignY(0.5f);
 }
 
 Widget IconButton(std::string_view sprite, Color face) {
@@ -85,11 +88,19 @@ Widget TabBar(std::vector<Widget> tabs) {
 }
 
 Widget RedDot(Field<Node> field) {
-    return Widget("Noti").With<Box>(kDanger, Box::kRound, 5, kText).Size(42).Float(kTopRight, {8, -8}).Bind(field).Hidden();
+    return Widget("Noti")
+        .With<Box>(kDanger, Box::kRound, 5, kText)
+        .Size(42)
+        .Float(kTopRight, {8, -8})
+        .Bind(field)
+        .Hidden();
 }
 
 Widget LockOverlay(float radius) {
-    return Rounded(kInk.WithAlpha(0.78f), radius).With<Button>(Button::Feedback::None).Cover().Add(Icon("Kit_lock", kSmallIcon));
+    return Rounded(kInk.WithAlpha(0.78f), radius)
+        .With<Button>(Button::Feedback::None)
+        .Cover()
+        .Add(Icon("Kit_lock", kSmallIcon));
 }
 
 Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters) {

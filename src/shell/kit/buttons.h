@@ -15,10 +15,10 @@ public:
 };
 
 Widget PlateButton(Color face, Widget content);
-Widget MainButton(std::string_view key);     // yellow
-Widget ConfirmButton(std::string_view key);  // green
-Widget DangerButton(std::string_view key);   // red
-Widget PlainButton(std::string_view key);    // violet
+Widget MainButton(std::string_view key);                                                         // yellow
+Widget ConfirmButton(std::string_view key);                                                      // green
+Widget DangerButton(std::string_view key);                                                       // red
+Widget PlainButton(std::string_view key);                                                        // violet
 Widget PriceButton(std::string_view key, ResType type, Field<Label> price, Color face = kMain);  // the key may be empty
 Widget IconButton(std::string_view sprite, Color face = kRaised);                                // small and square
 Widget RoundButton(std::string_view sprite, std::string_view captionKey);                        // over the field

@@ -33,7 +33,8 @@ Widget Cell(const CellFields& fields, Color color) {
     Widget cell = Widget().Aspect(1).Add(Rounded(kInk, kCellRadius).Bind(fields.frame),
                                          Widget().With<GradeFace>().Colored(color).Bind(fields.grade).Margin(4),
                                          Widget().With<Image>().With<ShareOfCell>(0.8f).Bind(fields.icon));
-    if (fields.stars.slot) cell.Add(Widget().With<Image>().Bind(fields.stars).Height(42).AlignY(1).Margin(Insets{6, 0, 6, 2}));
+    if (fields.stars.slot)
+        cell.Add(Widget().With<Image>().Bind(fields.stars).Height(42).AlignY(1).Margin(Insets{6, 0, 6, 2}));
     return cell;
 }
 

@@ -14,9 +14,13 @@ Widget Window(Node& root, std::string_view titleKey, Widget content, const Frame
     Widget window = Outlined(kPanel, 56).With<Blocker>().Pad(Insets{40, 104, 40, 40}).Add(std::move(content));
     Widget title = Widget().With<Plate>(kMain).Pad(Insets{56, 10, 56, 22}).Add(Title(titleKey).Bind(options.title));
     // The title stands in a band of its own, so that a long one shrinks before it reaches the close button.
-    window.Add(Stack(title.MinSize(560, 0).AlignX(0.5f)).Height(140).Cover().AlignY(0).Margin(Insets{150, -66, 150, 0}));
+    window.Add(
+        Stack(title.MinSize(560, 0).AlignX(0.5f)).Height(140).Cover().AlignY(0).Margin(Insets{150, -66, 150, 0}));
     if (options.closable) {
-        window.Add(IconButton("Kit_close", kDanger).Bind(options.closeButton).OnPress(Closing(root)).Float(kTopRight, {-18, -44}));
+        window.Add(IconButton("Kit_close", kDanger)
+                       .Bind(options.closeButton)
+                       .OnPress(Closing(root))
+                       .Float(kTopRight, {-18, -44}));
     }
     return window;
 }

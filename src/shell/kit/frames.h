@@ -2,7 +2,7 @@
 // popup's node off.
 #pragma once
 
-#include "shell/kit/basics.h"
+#include "shell/kit/buttons.h"
 
 namespace mirelo::kit {
 

@@ -82,8 +82,10 @@ public:
 
     // meta/reward_popups.cpp
     void Show_RewardPopup(ResType rewardType, double amount, ResType rewardType2 = ResType::Gold, double amount2 = -1);
-    ChestRewardPopup& Show_ChestRewardPopup(const std::string& header, const std::string& des1, const std::string& des2);
-    ChestMultipleRewardPopup& Show_ChestMultipleRewardPopup(int rewardUid_1, int rewardUid_2, int rewardUid_3, int rewardUid_4);
+    ChestRewardPopup& Show_ChestRewardPopup(const std::string& header, const std::string& des1,
+                                            const std::string& des2);
+    ChestMultipleRewardPopup& Show_ChestMultipleRewardPopup(int rewardUid_1, int rewardUid_2, int rewardUid_3,
+                                                            int rewardUid_4);
     ChestSelectPopup& Show_ChestSelectPopup();
     GachaRewardPopup& Show_GachaRewardPopup(int artifactIndex);
     void Show_GachaMultipleRewardPopup(const std::vector<int>& artifactIndex);
