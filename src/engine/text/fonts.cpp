@@ -30,7 +30,7 @@ struct Library {
 
     FT_Library handle = nullptr;
     std::array<FontFace, 5> faces{{
-        {"SpoqaHanSans", "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "fonts-nanum"},
+        {"SpoqaHanSans", "/usr/share/fonts/truetype/nanum/NanumSquareRoundEB.ttf", "fonts-nanum-extra"},
         {"Symbols", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
         {"NotoSansJP-Bold SDF", kNoto, "fonts-noto-cjk", 0},
         {"NotoSansSC-Bold SDF", kNoto, "fonts-noto-cjk", 2},

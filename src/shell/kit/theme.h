@@ -23,7 +23,7 @@ inline constexpr Color kConfirm = Color::Hex(0x62C96B);
 inline constexpr Color kDanger = Color::Hex(0xFF5470);
 inline constexpr Color kInfo = Color::Hex(0x4AA3FF);
 inline constexpr Color kGain = Color::Hex(0x8CF09A);  // a bonus, in text
-inline constexpr Color kScrim = kInk.WithAlpha(0.72f);
+inline constexpr Color kScrim = Color::Hex(0x120C22, 0.74f);
 // Physical, fire, water, wind.
 inline constexpr Color kAttributeColors[] = {Color::Hex(0xA9B0C0), Color::Hex(0xFF8A3D), kInfo, kConfirm};
 
