@@ -7,6 +7,7 @@
 
 #include "core/localization_manager.h"
 #include "driver/driver.h"
+#include "driver/players.h"
 #include "engine/base/missing.h"
 #include "player/user_data_manager.h"
 

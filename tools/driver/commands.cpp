@@ -7,6 +7,7 @@
 
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/players.h"
 #include "engine/base/saturate.h"
 #include "engine/draw/view.h"
 #include "engine/ui/button.h"
@@ -61,6 +62,8 @@ Json Run(Driver& driver, std::string_view rest) {
         driver.Login();
     } else if (command == "start") {
         driver.Start();
+    } else if (command == "player") {
+        BecomePlayer(rest);
     } else if (command == "wait") {
         driver.Wait(Number(rest));
     } else if (command == "press") {
