@@ -1,0 +1,189 @@
+#include "meta/rewards/reveal.h"
+
+#include "core/safe_area.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/motion/particles.h"
+#include "engine/ui/canvas_group.h"
+#include "shell/kit/kit.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kStageWidth = 1320, kHaloSide = 1500;
+constexpr Vec3 kChestLift{0, -260, 0};  // a chest trembles nearer the middle, and sinks as the prize leaves it
+constexpr float kDropSeconds = 0.16f, kTrembleSeconds = 0.06f, kCardSeconds = 0.1f;
+constexpr float kTrembleAngles[] = {-4, 5, -7, 9, -11, 0};
+
+class Tinted : public Visual {
+public:
+    explicit Tinted(std::function<Color()> color) : color(std::move(color)) {}
+    void Modify(ViewState& state) override { state.tint = state.tint * color(); }
+
+private:
+    std::function<Color()> color;
+};
+
+Widget Figure(const std::string& sprite) {
+    return Widget().With<SpriteRenderer>(FindSprite(sprite));
+}
+
+Widget Shining(std::string_view sprite, float side, float alpha) {
+    return kit::Icon(sprite, side).Colored(kWhite.WithAlpha(alpha)).Float(kCentre).Edit<Image>([](Image& image) {
+        image.blend = Blend::Add;
+    });
+}
+
+Widget Particles(ParticleStyle style) {
+    style.clock = Clock::Real;
+    return Widget().With<ParticleSystem>(style);
+}
+
+Widget Confetti(Color color) {
+    return Particles({.sprite = "Fx_confetti",
+                      .count = 16,
+                      .life = {1.3f, 2.1f},
+                      .cone = 200,
+                      .speed = {900, 2600},
+                      .drag = 2.6f,
+                      .gravity = {0, 620},
+                      .size = {22, 38},
+                      .spin = 520,
+                      .color = color});
+}
+
+}  // namespace
+
+void Reveal::Build() {
+    if (!parts.light) parts.light = [] { return kit::kMain; };
+    kit::Scrim()
+        .Colored(kit::kScrim.WithAlpha(0.93f))
+        .With<Button>(Button::Feedback::None)
+        .OnPress(ACTION(PressBeside))
+        .Bind(FIELD(DimButton))
+        .Into(node());
+
+    Widget ribbon = Stack(kit::Picture("Splash_clear"), parts.header.Size(760, 100).Float(kCentre, {0, 30}));
+    Widget stage = Stack(BuildLight());
+    if (!IsChest()) stage.Add(BuildVessel().Float(kCentre));
+    stage.Add(Stack(std::move(parts.prize)).With<CanvasGroup>().Bind(FIELD(Prize)), BuildBurst());
+
+    Widget column = Column(ribbon.Size(1100, 320).Bind(FIELD(Ribbon)), stage.Pad(0, kit::kLargeGap));
+    if (IsChest()) column.Add(BuildVessel().Size(480, 420));
+    Widget details = Column(std::move(parts.details)).With<CanvasGroup>().Bind(FIELD(Details));
+    if (parts.closable) {
+        Widget close = kit::Pulsing(kit::Note("reward_taptoclose")).OnPress(kit::Closing(node()));
+        details.Add(Stack(std::move(close)).Height(kit::kButtonHeight).Bind(FIELD(CloseLabel)));
+    }
+    Stack(column.Add(std::move(details)).Width(kStageWidth).AlignY(0.5f)).With<SafeArea>().Into(node());
+    kit::Rounded(kit::kText, 0).Bind(FIELD(Flash)).Into(node());
+}
+
+Widget Reveal::Lit(Widget widget) {
+    return widget.With<Tinted>(parts.light);
+}
+
+Widget Reveal::BuildVessel() {
+    Widget shut = Layer(), opened = Layer();
+    if (IsChest()) {
+        const std::string chest = parts.vessel == Vessel::Chest ? "Chest_normal" : "Chest_special";
+        shut.Add(Figure(chest + "_base"), Figure(chest + "_lid"));
+        opened.Add(Figure(chest + "_open"));
+    } else if (parts.vessel != Vessel::None) {
+        shut.Add(Figure(parts.vessel == Vessel::Egg ? "DrawEgg" : "DrawOrb"));
+    }
+    Widget gleam = Lit(Layer().Add(Shining("Fx_glow", 1100, 1), Shining("Fx_flare", 1200, 0.8f)));
+    return Layer().Add(
+        Layer().Add(gleam.Bind(FIELD(Gleam)), shut.Bind(FIELD(Shut)), opened.Bind(FIELD(Opened))).Bind(FIELD(Holder)));
+}
+
+Widget Reveal::BuildLight() {
+    Widget twinkles = Particles({.sprite = "Fx_spark",
+                                 .count = 14,
+                                 .loops = true,
+                                 .life = {0.9f, 1.6f},
+                                 .area = {1100, 700},
+                                 .cone = 30,
+                                 .speed = {30, 90},
+                                 .size = {36, 84},
+                                 .growth = 0.2f,
+                                 .blend = Blend::Add});
+    return Lit(Layer().Add(Shining("Fx_glow", kHaloSide, 0.5f), kit::Spinning(Shining("Fx_rays", kHaloSide, 0.4f), 24),
+                           kit::Spinning(Shining("Fx_rays", kHaloSide * 0.62f, 0.5f), 11), std::move(twinkles)))
+        .Float(kCentre)
+        .Bind(FIELD(Halo));
+}
+
+Widget Reveal::BuildBurst() {
+    Widget stars = Particles({.sprite = "Fx_star",
+                              .count = 18,
+                              .life = {0.5f, 0.9f},
+                              .speed = {1400, 2800},
+                              .drag = 3.5f,
+                              .size = {50, 100},
+                              .growth = 0.3f,
+                              .spin = 360});
+    return Layer()
+        .Add(Lit(Layer().Add(Shining("Fx_ring", kHaloSide, 1).Bind(FIELD(Ring)), std::move(stars))),
+             Confetti(kit::kMain), Confetti(kit::kDanger), Confetti(kit::kInfo), Confetti(kit::kConfirm))
+        .Float(kCentre)
+        .Bind(FIELD(Blast));
+}
+
+void Reveal::Play(std::vector<Node*> cards) {
+    cardsToPop = std::move(cards);
+    Tween::KillAll(node());
+    for (Node* unseen : {Ribbon, Prize, Details, Halo, Flash}) unseen->opacity = 0;
+    for (Node* unused : {Blast, Opened}) unused->SetActive(false);
+    parts.vessel == Vessel::None ? Burst() : PlaySuspense();
+}
+
+void Reveal::PlaySuspense() {
+    Shut->SetActive(true);
+    Gleam->scale = {};
+    Holder->position = IsChest() ? kChestLift : Vec3{};
+    Holder->scale = {};
+    Holder->rotation = 0;
+
+    Tween tremble(node());
+    tremble.On(*Holder).ScaleTo(1.2f, kDropSeconds, Ease::OutBack);
+    float gleam = 0;
+    for (const float angle : kTrembleAngles) {
+        gleam += 1.f / std::size(kTrembleAngles);
+        tremble.On(*Holder).RotateTo(angle, kTrembleSeconds).With().On(*Gleam).ScaleTo(gleam, kTrembleSeconds);
+    }
+    tremble.With().On(*Holder).ScaleTo({1.42f, 1.02f}, kTrembleSeconds).Call([this] { Burst(); });
+    suspense = tremble.InRealTime().Play();
+}
+
+void Reveal::Burst() {
+    Shut->SetActive(false);
+    Gleam->scale = {};
+    for (Node* shown : {Blast, Opened}) shown->SetActive(true);
+    Prize->opacity = Ribbon->opacity = Halo->opacity = 1;
+
+    Tween burst(node());
+    burst.On(*Flash).FadeTo(0, 0.25f).From(parts.vessel == Vessel::None ? 0.12f : 0.6f);
+    burst.With().On(*Ring).ScaleTo(1.2f, 0.45f).From(0.1f).With().FadeTo(0, 0.45f).From(1);
+    burst.With().On(*Halo).ScaleTo(1, 0.4f, Ease::OutBack).From(0.2f);
+    burst.With().On(*Ribbon).ScaleTo(1, 0.3f, Ease::OutBack).From(0.5f);
+    burst.With().On(*Holder).MoveTo({}, 0.25f).With().ScaleTo(0.9f, 0.3f, Ease::OutBack);
+    burst.With().On(*Details).FadeTo(1, 0.3f, Ease::InQuad).From(0.01f);
+    burst.InRealTime().Play();
+
+    float delay = 0;
+    for (Node* card : cardsToPop) {
+        card->scale = {};
+        Tween(node()).Wait(delay).On(*card).ScaleTo(1, 0.3f, Ease::OutBack).From(0.3f).InRealTime().Play();
+        delay += kCardSeconds;
+    }
+}
+
+void Reveal::PressBeside() {
+    if (IsInSuspense()) {
+        suspense.Complete();
+    } else if (parts.closable) {
+        kit::Closing(node()).run();
+    }
+}
+
+}  // namespace mirelo
