@@ -30,6 +30,7 @@ struct Action {
     std::string name;
     std::function<void()> run;
 };
+#undef ACTION  // GoogleMock has a macro of this name, which no test here uses.
 #define ACTION(operation, ...)                                  \
     ::mirelo::Action {                                          \
 #operation, [=, this] { this->operation(__VA_ARGS__); } \
