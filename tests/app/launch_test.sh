@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real game: it refuses bad launches in one line, and in a window it draws and hears the back key.
+# Run it under xvfb-run with the path of `mirelo`.
+set -euo pipefail
+mirelo=$1
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch XDG_RUNTIME_DIR=$scratch SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0  # The graphics driver keeps what it allocates.
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+refuses() {
+    local words=$1 output
+    shift
+    output=$(timeout 60 "$@" 2>&1) && fail "$* succeeded"
+    [[ $output == *"$words"* && $output != *$'\n'* ]] || fail "$* said: $output"
+}
+
+eventually() {
+    for _ in $(seq 120); do
+        "$@" && return
+        sleep 0.5
+    done
+    fail "never came true: $*"
+}
+
+measure() {
+    import -window "$window" "$scratch/window.png" && identify -format "$1" "$scratch/window.png"
+}
+has_window() { window=$(xdotool search --onlyvisible --name '^Mirelo$'); }
+is_colourful() { [ "$(measure %k)" -gt 5000 ]; }
+is_dimmed() { [ "$(measure '%[fx:int(100*mean)]')" -lt $((brightness * 3 / 4)) ]; }
+
+refuses --nonsense "$mirelo" --nonsense
+refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$mirelo"
+mkdir "$scratch/bin"
+cp "$mirelo" "$scratch/bin"
+refuses assets "$scratch/bin/mirelo"
+
+"$mirelo" --profile "$scratch/profile" &
+game=$!
+eventually has_window
+eventually is_colourful
+refuses profile "$mirelo" --profile "$scratch/profile"
+
+brightness=$(measure '%[fx:int(100*mean)]')
+xdotool mousemove --window "$window" 20 20 windowfocus "$window" key Escape
+eventually is_dimmed
+
+kill -TERM $game
+wait $game || fail "the game did not quit cleanly"

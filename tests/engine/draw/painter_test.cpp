@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/missing.h"
+#include "engine/draw/picture_surface.h"
+#include "engine/draw/sprite_renderer.h"
+#include "engine/motion/particles.h"
+#include "engine/motion/screen_effect.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/widget.h"
+
+namespace mirelo {
+namespace {
+
+// A pixel is ten canvas units.
+struct Drawing : testing::Test {
+    Drawing() {
+        Screen::Instance().Resize({144, 256});
+        surface.Resize({144, 256});
+    }
+    Pixel At(int x, int y) {
+        painter.DrawScene();
+        return surface.Picture().At(x, y);
+    }
+    long LitPixels() {
+        painter.DrawScene();
+        return std::ranges::count_if(surface.Picture().pixels, [](Pixel p) { return p.r + p.g + p.b > 0; });
+    }
+
+    Engine engine;
+    PictureSurface surface;
+    Painter painter{surface};
+};
+
+TEST_F(Drawing, ATranslucentBoxIsEvenAcrossTheSeamsOfItsTriangles) {
+    Make<Box>(kWhite.WithAlpha(0.5f), 100.f).Size(1003).Into(engine.Scene());
+    painter.DrawScene();
+    for (int y = 82; y < 174; ++y) {
+        for (int x = 32; x < 112; ++x) ASSERT_NEAR(surface.Picture().At(x, y).r, 128, 1) << x << "," << y;
+    }
+    EXPECT_EQ(At(22, 78).r, 0);
+}
+
+TEST_F(Drawing, AFillCoversItsShare) {
+    Box& box = *Make<Box>(kWhite).Size(1000).Into(engine.Scene()).Get<Box>();
+    for (const auto fill : {Graphic::Fill::Horizontal, Graphic::Fill::Vertical, Graphic::Fill::Radial}) {
+        for (const auto& [amount, pixels] : {std::pair{0.f, 0}, {0.75f, 7500}, {3.f, 10000}, {NAN, 0}}) {
+            box.fill = fill;
+            box.fillAmount = amount;
+            EXPECT_NEAR(LitPixels(), pixels, 60);
+        }
+    }
+}
+
+TEST_F(Drawing, AMaterialTintsAndFlashesTheSpritesBelowIt) {
+    Node& figure = engine.Scene().AddChild();
+    Material& material = figure.Add<Material>();
+    figure.AddChild().Add<SpriteRenderer>(FindSprite("Icon_Gold"));
+    const Pixel plain = At(72, 128);
+    EXPECT_GT(plain.r, plain.b + 50);
+    material.flash = kWhite;
+    EXPECT_EQ(At(72, 128), (Pixel{255, 255, 255, 255}));
+    material.tint = {0, 1, 0, 1};
+    EXPECT_EQ(At(72, 128), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(Drawing, SpritesBoxesTextAndLightShareOneDrawCall) {
+    Grid(8, Repeat(40,
+                   [](int i) {
+                       return Make<Box>(kWhite, 20.f)
+                           .Add(Make<Image>(FindSprite(i % 2 ? "Icon_Gem" : "Kit_lock")),
+                                Make<Label>().Edit<Label>([](Label& label) { label.SetText("a용あ\xC3"); }),
+                                Make<SpriteRenderer>(FindSprite("Fx_glow"), kWhite, Blend::Add));
+                   }))
+        .Into(engine.Scene());
+    painter.DrawScene();
+    EXPECT_EQ(painter.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, BurstsTrailsAndScreenEffectsShowAndThenEnd) {
+    Node& burst = Make<ParticleSystem>(ParticleStyle{.sprite = "Fx_glow"}).Hidden().Into(engine.Scene());
+    Node& flash = Make<ScreenEffect>(ScreenEffect::Kind::Damage).Hidden().Into(engine.Scene());
+    Node& trail = Make<TrailRenderer>(FindSprite("Fx_trail"), kWhite, 80.f, 0.3f).Hidden().Into(engine.Scene());
+    for (Node* effect : {&burst, &flash, &trail}) {
+        effect->SetActive(true);
+        for (int frame = 0; frame < 5; ++frame) effect->position.x += 50, engine.Frame();
+        EXPECT_GT(LitPixels(), 0) << effect->name;
+        engine.RunSeconds(1);
+        EXPECT_EQ(LitPixels(), 0) << effect->name;
+    }
+    EXPECT_FALSE(flash.IsActive());
+}
+
+TEST(Sprites, NamesAreUniqueAndAnUnknownOneIsReported) {
+    for (const SpriteAtlas& atlas : SpriteAtlases()) {
+        for (const Sprite& sprite : atlas.sprites) EXPECT_EQ(FindSprite(sprite.name), &sprite) << sprite.name;
+    }
+    EXPECT_EQ(FindSprite("Nothing"), nullptr);
+    EXPECT_THAT(TakeMissing(), testing::Contains("sprite Nothing"));
+}
+
+}  // namespace
+}  // namespace mirelo
