@@ -1,0 +1,28 @@
+#include "growth/common/toasts.h"
+
+#include "core/localization_manager.h"
+#include "player/reward_manager.h"
+#include "player/user_data_manager.h"
+#include "shell/kit/theme.h"
+// OPEN(MainScene): #include "shell/main_scene.h"
+
+namespace mirelo {
+
+void ToastRefusal([[maybe_unused]] std::string_view key) {
+    // OPEN(MainScene): MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kRed);
+}
+
+void ToastSuccess([[maybe_unused]] std::string_view key) {
+    // OPEN(MainScene): MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kGreen);
+}
+
+bool PayOrRefuse(ResType type, int price) {
+    if (UserDataManager::Instance().Balance(type) < price) {
+        ToastRefusal(type == ResType::Dust ? "message_notenoughdust" : "message_notenoughgem");
+        return false;
+    }
+    RewardManager::Instance().ConsumeCost(type, price);
+    return true;
+}
+
+}  // namespace mirelo
