@@ -1,3 +1,4 @@
+#include "app/growth_assembly.h"
 #include "app/scene_assembly.h"
 #include "core/pooling_manager.h"
 #include "player/character_stats.h"
@@ -9,7 +10,8 @@
 namespace mirelo {
 
 void AssembleMainScene(Node& scene) {
-    Make<PoolingManager>().Into(scene);
+    auto& pools = *Make<PoolingManager>().Into(scene).Get<PoolingManager>();
+    ConfigureRowPools(pools);
     Make<RewardManager>().Into(scene);
     Make<CharacterStats>().Into(scene);
     kit::Rounded(kit::kDeep, 0).Into(scene);
