@@ -53,7 +53,7 @@ void PopupStack::CloseAll() {
 }
 
 void PopupStack::ReadBackKey() {
-    if (!Input::Instance().BackPressed()) return;
+    if (ignoresBackKey || !Input::Instance().BackPressed()) return;
     if (!OpenPopupStack.empty()) return RemoveLastPopupStack();
     if (!Popup->FindDescendant("ExitPopup(Clone)")) Show_ExitPopup();
 }

@@ -15,6 +15,7 @@ public:
 
     Node* Popup = nullptr;  // the parent of the popups
     std::vector<Handle<Node>> OpenPopupStack;
+    bool ignoresBackKey = false;
 
     // A popup that is already on the stack moves to its top.
     void AddOpenPopupStack(Node& a);

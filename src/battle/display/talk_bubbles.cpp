@@ -1,0 +1,54 @@
+#include "battle/display/talk_bubbles.h"
+
+#include "shell/kit/basics.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kTalkSeconds = 1.5f, kTipSeconds = 2.5f;
+constexpr float kBubbleRoom = 400;
+
+Widget Tail(Widget square, float rise) {
+    return square.Size(36).Float(kBottom, {0, 16 - rise}).Edit<Node>([](Node& node) { node.rotation = 45; });
+}
+
+// As wide as its words, and growing upward from its tail.
+Widget Bubble(Color paper, Color ink, Field<Label> words) {
+    return Stack(Tail(kit::Outlined(paper, 8), 0), kit::Outlined(paper, 40), Tail(kit::Rounded(paper, 4), 8.5f),
+                 kit::Text({.size = 40, .color = ink, .wraps = true}).Bind(words).Margin(Insets{36, 22, 36, 22}))
+        .Align(kBottom);
+}
+
+void PointAt(Node& bubble, Vec2 tail) {
+    bubble.position = Vec3(tail.x, tail.y - kBubbleRoom / 2, 0);
+}
+
+}  // namespace
+
+void CharacterTalkBubble::Build() {
+    PointAt(node(), {30, -440});
+    BuildNotice(Stack(Bubble(kit::kText, kit::kInk, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)),
+                      Bubble(kit::kRaised, kit::kText, FIELD(Label_Tip)).Bind(FIELD(TipFrame)))
+                    .Size(560, kBubbleRoom));
+}
+
+void CharacterTalkBubble::Init(std::string talk, bool isForce, bool isTalk) {
+    if (IsShowing() && !isForce) return;
+    TalkFrame->SetActive(isTalk);
+    TipFrame->SetActive(!isTalk);
+    (isTalk ? Label_Talk : Label_Tip)->SetText(std::move(talk));
+    ShowFor(isTalk ? kTalkSeconds : kTipSeconds);
+}
+
+void MonsterTalkBubble::Build() {
+    PointAt(node(), {560, -560});
+    BuildNotice(Stack(Bubble(kit::kDanger.Mixed(kit::kInk, 0.35f), kit::kText, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)))
+                    .Size(480, kBubbleRoom));
+}
+
+void MonsterTalkBubble::Init(std::string talk) {
+    Label_Talk->SetText(std::move(talk));
+    ShowFor(kTalkSeconds);
+}
+
+}  // namespace mirelo

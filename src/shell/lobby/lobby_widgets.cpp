@@ -1,0 +1,139 @@
+#include "shell/kit/kit.h"
+#include "shell/lobby/lobby.h"
+#include "shell/main_screen/measures.h"
+#include "shell/popups/popup_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kGuideLineHeight = 76, kRewardRowHeight = 290, kMenuBarHeight = 240;
+
+Action Opens(void (PopupManager::*show)()) {
+    return {"Open", [show] { (PopupManager::Instance().*show)(); }};
+}
+
+Widget SideMenu(Anchor corner) {
+    return Column().Gap(58).Align(corner).Margin(Insets{kEdgeMargin + 4, kResourceBarHeight + 50, kEdgeMargin + 4, 0});
+}
+
+Widget SmallButton(std::string_view sprite) {
+    return kit::Rounded(kit::kInk.WithAlpha(0.5f), Box::kRound).With<Button>().Size(120).Add(kit::Icon(sprite, 88));
+}
+
+Widget MenuButton(std::string_view sprite, std::string_view key) {
+    Widget caption = kit::Text({.size = 40, .color = kit::kText, .outline = 6, .outlineColor = kit::kInk}, key);
+    return kit::PlateButton(kit::kRaised, Column(kit::Icon(sprite, 136), caption.Height(52)).Gap(0))
+        .Pad(Insets{14, 20, 14, 24})
+        .Grow();
+}
+
+Widget RebirthHint() {
+    return Stack(kit::Bobbing(kit::Outlined(kit::kConfirm, Box::kRound).Pad(22, 6).Add(kit::Caption("lobby_rebirthhelper"))))
+        .Float(kTop, {0, -22});
+}
+
+}  // namespace
+
+Widget Lobby::MakeLeftMenu() {
+    Widget missions = kit::RoundButton("Menu_missions", "lobby_dailymission").Bind(FIELD(Button_DailyMission));
+    // OPEN(DailyMissionPopup): missions.OnPress(Opens(&PopupManager::Show_DailyMissionPopup));
+
+    Widget goals = kit::RoundButton("Menu_goals", "lobby_achievement").Bind(FIELD(Button_Achievement));
+    // OPEN(AchievementPopup): goals.OnPress(Opens(&PopupManager::Show_AchievementPopup));
+
+    Widget book = kit::RoundButton("Menu_book", "lobby_book").Bind(FIELD(Button_Book));
+    // OPEN(BookPopup): book.OnPress(Opens(&PopupManager::Show_BookPopup));
+
+    Widget ranking = kit::RoundButton("Menu_ranking", "lobby_ranking").Bind(FIELD(Button_Ranking));
+    // OPEN(RankingPopup): ranking.OnPress(Opens(&PopupManager::Show_RankingPopup));
+
+    return SideMenu(kTopLeft).Add(std::move(missions), std::move(goals), std::move(book), std::move(ranking));
+}
+
+Widget Lobby::MakeRightMenu() {
+    Widget buff = kit::RoundButton("Menu_buff", "lobby_buff").Bind(FIELD(Button_Buff));
+    // OPEN(AdsBuffPopup): buff.OnPress(Opens(&PopupManager::Show_AdsBuffPopup));
+
+    Widget gift = kit::RoundButton("Menu_playtime", "lobby_playtime").Bind(FIELD(Button_PlayTimeReward));
+    // OPEN(PlayTimeRewardPopup): gift.OnPress(Opens(&PopupManager::Show_PlayTimeRewardPopup));
+
+    Widget pass = kit::RoundButton("Menu_pass", "lobby_pass").Bind(FIELD(Button_Pass));
+    // OPEN(PassPopup): pass.OnPress(Opens(&PopupManager::Show_PassPopup));
+
+    Widget piggy = kit::RoundButton("Menu_piggy", "lobby_piggybank").Bind(FIELD(Button_PiggyBank));
+    // OPEN(PiggyBankPopup): piggy.OnPress(Opens(&PopupManager::Show_PiggyBankPopup));
+
+    return SideMenu(kTopRight).Add(std::move(buff), std::move(gift), std::move(pass), std::move(piggy));
+}
+
+Widget Lobby::MakeSmallMenu() {
+    Widget options = SmallButton("Menu_options").Bind(FIELD(Button_Setting));
+    // OPEN(OptionPopup): options.OnPress(Opens(&PopupManager::Show_SettingPopup));
+
+    Widget powerSave = SmallButton("Menu_powersave").Bind(FIELD(Button_PowerSave));
+    // OPEN(PowerSaveModePopup): powerSave.OnPress(Opens(&PopupManager::Show_PowerSaveModePopup));
+
+    Widget notice = SmallButton("Menu_notice").Bind(FIELD(Button_Notice));
+    // OPEN(NoticePopup): notice.OnPress(Opens(&PopupManager::Show_NoticePopup));
+
+    return Row(std::move(options), std::move(powerSave), Spacer(), std::move(notice),
+               SmallButton("Menu_community").Bind(FIELD(Button_Discord)).OnPress(Opens(&PopupManager::Show_DiscordPopup)))
+        .AlignY(1)
+        .Margin(Insets{kEdgeMargin, 0, kEdgeMargin, kDockHeight + 14});
+}
+
+Widget Lobby::MakeRewardSlots() {
+    Widget quest = kit::Outlined(kit::kCard).Bind(FIELD(QuestRewardSlot));
+    // OPEN(QuestSlot): quest.Add(Embed(FIELD(QuestSlot)));
+
+    Widget words = Column(kit::Heading("lobby_rebirthreward"),
+                          kit::Caption().Wrapped().Bind(FIELD(Label_RebirthRewardDescription)));
+    Widget rebirth = kit::PlateButton(
+        kit::kConfirm, Row(kit::Pulsing(kit::Icon("Menu_gift", kit::kLargeIcon)), words.Gap(kit::kSmallGap).Grow()));
+    return Stack(std::move(quest),
+                 rebirth.OnPress(ACTION(ButtonRebirthRewardSlot)).Bind(FIELD(RebirthRewardSlot)).Hidden());
+}
+
+Widget Lobby::MakeLevelUpButton() {
+    Widget words = Column(kit::Title("lobby_levelup").Height(76), kit::Heading().Bind(FIELD(Label_Level)).Height(62),
+                          kit::Amount(ResType::Gold, FIELD(Label_CostGold)).MinSize(320, 0));
+    return kit::PlateButton(kit::kMain, Row(kit::Icon("Menu_levelup", 150), words.Gap(4).Grow()).Gap(0).Pad(14, 0))
+        .OnPress(ACTION(CharacterLevelUp))
+        .Bind(FIELD(Button_LevelUp));
+}
+
+Widget Lobby::MakeMenuBar() {
+    Widget hero = MenuButton("Menu_hero", "lobby_character").Bind(FIELD(Button_Character));
+    // OPEN(CharacterPopup): hero.OnPress(ACTION(ButtonCharacter));
+
+    Widget companions = MenuButton("Menu_companions", "lobby_pet").Bind(FIELD(Button_Pet));
+    // OPEN(PetPopup): companions.OnPress(ACTION(ButtonPet));
+
+    Widget dungeon = MenuButton("Menu_dungeon", "lobby_dungeon").Bind(FIELD(Button_Dungeon));
+    // OPEN(DungeonPopup): dungeon.OnPress(Opens(&PopupManager::Show_DungeonPopup));
+
+    Widget rebirth = MenuButton("Menu_rebirth", "lobby_rebirth").Bind(FIELD(Button_Rebirth));
+    rebirth.Add(RebirthHint().Bind(FIELD(RebirthHelper)).Hidden());
+    // OPEN(RebirthPopup): rebirth.OnPress(Opens(&PopupManager::Show_RebirthPopup));
+
+    Widget shop = MenuButton("Menu_shop", "lobby_shop").Bind(FIELD(Button_Shop));
+    // OPEN(ShopPopup): shop.OnPress(ACTION(ButtonShop));
+
+    return Row(std::move(hero), std::move(companions), std::move(dungeon), std::move(rebirth), std::move(shop)).Gap(14);
+}
+
+void Lobby::Build() {
+    MakeLeftMenu().Into(node());
+    MakeRightMenu().Into(node());
+    MakeSmallMenu().Into(node());
+    Column(Widget().Bind(FIELD(GuideLine)).Height(kGuideLineHeight),
+           Row(MakeRewardSlots().Grow(1.15f), MakeLevelUpButton().Grow()).Height(kRewardRowHeight), Spacer(),
+           MakeMenuBar().Height(kMenuBarHeight))
+        .Gap(0)
+        .Pad(Insets{kEdgeMargin, 0, kEdgeMargin, kEdgeMargin})
+        .Height(kDockContentHeight)
+        .AlignY(1)
+        .Into(node());
+}
+
+}  // namespace mirelo

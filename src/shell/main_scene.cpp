@@ -1,0 +1,157 @@
+#include "shell/main_scene.h"
+
+#include "battle/display/notices.h"
+#include "battle/display/talk_bubbles.h"
+#include "core/common_class.h"
+#include "core/localization_manager.h"
+#include "core/pooling_manager.h"
+#include "core/resource_manager.h"
+#include "core/sound_manager.h"
+#include "data/data_table_manager.h"
+#include "engine/base/random.h"
+#include "engine/motion/camera.h"
+#include "player/character_stats.h"
+#include "player/user_data_manager.h"
+#include "shell/kit/buttons.h"
+#include "shell/kit/simple_message.h"
+#include "shell/lobby/lobby.h"
+
+namespace mirelo {
+
+void MainScene::Start() {
+    SoundManager& sound = SoundManager::Instance();
+    sound.SetBGM(sound.BGM_Main, 1);
+    // OPEN(TimeManager): TimeManager::Instance().MainInit();
+    Init();
+    UpdateResourceStatus();
+}
+
+void MainScene::Init() {
+    // OPEN(QuestManager): QuestManager::Instance().Init();
+    // OPEN(AdsBuffManager): AdsBuffManager::Instance().AdsBuffCheck();
+    // OPEN(AchievementManager): AchievementManager::Instance().CheckAchievement();
+    // OPEN(DailyMissionManager): DailyMissionManager::Instance().CheckAllDailyMission();
+    // OPEN(NotiManager): NotiManager::Instance().CheckAll();
+    // OPEN(ContentsGuide): ContentsGuide->Init();
+    NicknameUpdate();
+    CheckRebirhtGuide();
+}
+
+void MainScene::ShowSimpleMessage(std::string message, Color color) {
+    _SimpleMessage->Init(std::move(message), color);
+}
+
+void MainScene::ShowServerLoading(bool isOn) {
+    _ServerLoading->SetActive(isOn);
+}
+
+void MainScene::UpdateResourceStatus(double goldGet) {
+    const UserDataManager& user = UserDataManager::Instance();
+    Label_Gold->SetText(CommonClass::BigIntToString(user.Gold()));
+    Label_Gem->SetText(std::to_string(user.Gem()));
+    Label_Age->SetText(std::to_string(user.RebirthCount() + 1LL));
+    Image_RebirthGrade->SetSprite(ResourceManager::GetSprite("Icon_rebirth_" + std::to_string(user.RebirthMaxGrade())));
+    if (goldGet == 0) return Label_GoldGet->SetText("");
+    Label_GoldGet->SetText("+" + CommonClass::BigIntToString(goldGet));
+    GoldGetLabelTween->Restart();
+}
+
+void MainScene::UpdateStageStatus() {
+    const int stage = UserDataManager::Instance().LastStage();  // OPEN(GameManager): GameManager::Instance().stage
+    const int monsterCount = 1;  // OPEN(GameManager): GameManager::Instance().monsterCount
+    Label_Stage->SetKey("stage", stage);
+    StageInfoButton->SetActive(true);
+    WaveCount->SetActive(true);
+    for (int i = 0; i < GameRule::StageMonsterCount; ++i) Image_WaveCount[i]->SetActive(i < monsterCount);
+    const int boss = DataTableManager::Instance().StageTableDic[stage].bossindex;
+    Label_BossName->SetKey("Monster/monster_name_" + std::to_string(boss));
+}
+
+void MainScene::UpdateComboCount() {
+    const int count = 0;  // OPEN(GameManager): GameManager::Instance().comboCount
+    if (count < 2) return Combo->SetActive(false);
+    Label_ComboCount->SetKey("combo", count);
+    if (!BossUI->IsActive()) Combo->SetActive(true);
+    ComboTween->Restart();
+    Label_ComboBuff->SetKey("combobuff", 1 + CharacterStats::ComboBonus(count));
+}
+
+void MainScene::NicknameUpdate() {
+    Label_UserName->SetText(UserDataManager::Instance().Nickname());
+}
+
+void MainScene::CheckRebirhtGuide() {
+    const int stage = UserDataManager::Instance().LastStage();  // OPEN(GameManager): GameManager::Instance().stage
+    const int grade = UserDataManager::Instance().RebirthMaxGrade();
+    Lobby->RebirthHelper->SetActive(grade < GameRule::RebirthMaxGrade &&
+                                    DataTableManager::Instance().RebirthTableDic[grade + 1].conditionstage < stage);
+}
+
+void MainScene::UpdateCharacterPopupViewData() {
+    // OPEN(CharacterPopup): CharacterPopup->UpdateViewData();
+}
+
+void MainScene::UpdatePetPopupViewData() {
+    // OPEN(PetPopup): PetPopup->UpdateViewData();
+}
+
+void MainScene::SetStageDefeatedStatus() {
+    StageClearTime->DestroyChildren();
+    SplashDefeated->SetActive(true);
+    BossUI->SetActive(false);
+}
+
+void MainScene::SetDungeonStartStatus() {
+    StageClearTime->DestroyChildren();
+    BossUI->SetActive(false);
+    Combo->SetActive(false);
+}
+
+void MainScene::ShowPowerDeltaNoti(double curPower, double lastPower) {
+    _PowerDeltaNoti->Init(curPower, lastPower);
+}
+
+void MainScene::ShowCharacterTalk(std::string talk, bool isForce, bool isTalk) {
+    _CharacterTalkBubble->Init(std::move(talk), isForce, isTalk);
+}
+
+void MainScene::ShowMonsterTalk() {
+    const auto rows = DataTableManager::Instance().MonsterTalkTable.dataArray;
+    const MonsterTalkTableData& row = rows[RANDOMINDEX];
+    _MonsterTalkBubble->Init(LocalizationManager::Get("MonsterTalk/" + row.text));
+}
+
+void MainScene::ShowRegionClearInfo() {
+    _RegionClearInfo->Init();
+}
+
+void MainScene::ShowSkillActiveSplash(int skillIndex) {
+    _SkillActiveSplash->Init(skillIndex);
+}
+
+void MainScene::ShowGoldGetEffect(Node& targetObject, Vec3 offset, bool isUITarget) {
+    ShowPickupEffect(*PoolingManager::Instance().Pool_GetGoldEffect, targetObject, offset, isUITarget,
+                     Image_Gold->node());
+}
+
+void MainScene::ShowItemGetEffect(Node& targetObject, Vec3 offset, bool isUITarget) {
+    ShowPickupEffect(*PoolingManager::Instance().Pool_GetItemEffect, targetObject, offset, isUITarget,
+                     Button_Character->node());
+}
+
+void MainScene::ShowPickupEffect(Pool& pool, Node& targetObject, Vec3 offset, bool isUITarget,
+                                 [[maybe_unused]] Node& goal) {
+    if (!pool.PoolObject.build) return;  // OPEN(GetGoldEffect): drop this line and the maybe_unused above
+    Node& effect = pool.GetObject(*GetGoldEffect);
+    effect.scale = {1, 1};
+    effect.SetCanvasPosition(isUITarget ? targetObject.CanvasPosition() + Vec2(offset)
+                                        : MainCamera->WorldToCanvas(targetObject.WorldPosition() + offset));
+    // OPEN(GetGoldEffect): effect.Get<mirelo::GetGoldEffect>()->Init(goal);
+}
+
+Vec2 MainScene::WorldToOverlay(Vec3 point) const {
+    const Vec3 offset = (point - MainCamera->node().scroll) * kCanvasUnitsPerWorldUnit;
+    return {offset.x, -offset.y};
+}
+
+}  // namespace mirelo
