@@ -1,22 +1,101 @@
+#include "app/battle_assembly.h"
 #include "app/growth_assembly.h"
 #include "app/scene_assembly.h"
+#include "app/wiring.h"
+#include "battle/display/notices.h"
+#include "core/frame_checker.h"
 #include "core/pooling_manager.h"
+#include "core/safe_area.h"
+#include "core/screen_effect_manager.h"
+#include "meta/goals/achievement_manager.h"
+#include "meta/goals/daily_mission_manager.h"
 #include "player/character_stats.h"
+#include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/simple_message.h"
+#include "shell/kit/wait_overlay.h"
+#include "shell/main_scene.h"
 #include "shell/popups/popup_manager.h"
 
 namespace mirelo {
+namespace {
 
-void AssembleMainScene(Node& scene) {
-    auto& pools = *Make<PoolingManager>().Into(scene).Get<PoolingManager>();
-    ConfigureRowPools(pools);
+void AddPlayerManagers(Node& scene) {
     Make<RewardManager>().Into(scene);
     Make<CharacterStats>().Into(scene);
-    kit::Rounded(kit::kDeep, 0).Into(scene);
-    Make<PopupManager>().Into(scene);
-    Make<SimpleMessage>().Into(scene);
+    Make<NotiManager>().Into(scene);
+}
+
+void AddGoalManagers(Node& scene) {
+    Make<AchievementManager>().Into(scene);
+    Make<DailyMissionManager>().Into(scene);
+}
+
+void AddBattle(Node& scene, MainScene& main, PoolingManager& pools) {
+    main.MakeField().Into(scene);
+    main.MakeBattleOverlay().Into(scene);
+    Make<ScreenEffectManager>(main.Canvas_Background).Into(scene);
+    AssembleBattle(scene, main, pools);
+}
+
+void AddMainScreen(Node& scene, MainScene& main) {
+    Node& safe = Make<SafeArea>().Into(scene);
+    main.MakeResourceStatus().Into(safe);
+    main.MakeStageStatus().Into(safe);
+    main.MakeDock().Into(safe);
+    // OPEN(DungeonView): main.DungeonView = Make<DungeonView>().Into(safe).Get<DungeonView>();
+    main.MakeNotices().Into(safe);
+}
+
+void AddPopups(Node& scene, MainScene& main) {
+    PopupManager& popups = *Make<PopupManager>().Into(scene).Get<PopupManager>();
+    main.PopupCanvas = popups.Popup;
+
+    // OPEN(CharacterPopup): Make<CharacterPopup>().Hidden().Into(*popups.Popup), kept by popups and by main
+
+    // OPEN(PetPopup): the same
+
+    // OPEN(ShopPopup): the same
+
+    // OPEN(PowerSaveModePopup): the same, kept by popups
+}
+
+void AddRewardLayers(Node& scene, MainScene& main) {
+    main.GetGoldEffect = &Layer().Named("GetGoldEffect").Into(scene);
+    main._PowerDeltaNoti = Make<PowerDeltaNoti>().Align({0.5f, 0.39f}).Into(scene).Get<PowerDeltaNoti>();
+}
+
+void AddTopLayers(Node& scene, MainScene& main) {
+    // OPEN(TutorialManager): the tutorial's layers
+
+    main._ServerLoading = &Make<WaitOverlay>().Named("ServerLoading").Hidden().Into(scene);
+    main._SimpleMessage = Make<SimpleMessage>().Into(scene).Get<SimpleMessage>();
+    Node& memory = kit::Caption().Named("Label_Gc").Align(kBottom).Into(scene);
+    // OPEN(BackendController): return BackendController::Instance().isDevModeOn;
+    Make<FrameChecker>(*memory.Get<Label>(), [] { return false; }).Into(scene);
+}
+
+}  // namespace
+
+void AssembleMainScene(Node& scene) {
+    Widget mainScene = Make<MainScene>();
+    MainScene& main = *mainScene.node().Get<MainScene>();
+    PoolingManager& pools = *Make<PoolingManager>().Into(scene).Get<PoolingManager>();
+    ConfigureRowPools(pools);
+    AddPlayerManagers(scene);
+    AddGoalManagers(scene);
+
+    // From the back to the front.
+    AddBattle(scene, main, pools);
+    AddMainScreen(scene, main);
+    AddPopups(scene, main);
+    AddRewardLayers(scene, main);
+    AddTopLayers(scene, main);
+
+    // Last, so that all it calls on has started before it does.
+    mainScene.Into(scene);
+    Make<Wiring>().Into(scene).SetSiblingIndex(0);
 }
 
 }  // namespace mirelo

@@ -2,6 +2,7 @@
 
 #include "battle/display/notices.h"
 #include "battle/display/talk_bubbles.h"
+#include "battle/effects/get_gold_effect.h"
 #include "core/common_class.h"
 #include "core/localization_manager.h"
 #include "core/pooling_manager.h"
@@ -10,7 +11,10 @@
 #include "data/data_table_manager.h"
 #include "engine/base/random.h"
 #include "engine/motion/camera.h"
+#include "meta/goals/achievement_manager.h"
+#include "meta/goals/daily_mission_manager.h"
 #include "player/character_stats.h"
+#include "player/noti_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/simple_message.h"
@@ -29,9 +33,9 @@ void MainScene::Start() {
 void MainScene::Init() {
     // OPEN(QuestManager): QuestManager::Instance().Init();
     // OPEN(AdsBuffManager): AdsBuffManager::Instance().AdsBuffCheck();
-    // OPEN(AchievementManager): AchievementManager::Instance().CheckAchievement();
-    // OPEN(DailyMissionManager): DailyMissionManager::Instance().CheckAllDailyMission();
-    // OPEN(NotiManager): NotiManager::Instance().CheckAll();
+    AchievementManager::Instance().CheckAchievement();
+    DailyMissionManager::Instance().CheckAllDailyMission();
+    NotiManager::Instance().CheckAll();
     // OPEN(ContentsGuide): ContentsGuide->Init();
     NicknameUpdate();
     CheckRebirhtGuide();
@@ -116,8 +120,8 @@ void MainScene::ShowCharacterTalk(std::string talk, bool isForce, bool isTalk) {
 }
 
 void MainScene::ShowMonsterTalk() {
-    const auto rows = DataTableManager::Instance().MonsterTalkTable.dataArray;
-    const MonsterTalkTableData& row = rows[RANDOMINDEX];
+    const MonsterTalkTableData& row =
+        Random::Decoration().Pick(DataTableManager::Instance().MonsterTalkTable.dataArray);
     _MonsterTalkBubble->Init(LocalizationManager::Get("MonsterTalk/" + row.text));
 }
 
@@ -139,14 +143,12 @@ void MainScene::ShowItemGetEffect(Node& targetObject, Vec3 offset, bool isUITarg
                      Button_Character->node());
 }
 
-void MainScene::ShowPickupEffect(Pool& pool, Node& targetObject, Vec3 offset, bool isUITarget,
-                                 [[maybe_unused]] Node& goal) {
-    if (!pool.PoolObject.build) return;  // OPEN(GetGoldEffect): drop this line and the maybe_unused above
+void MainScene::ShowPickupEffect(Pool& pool, Node& targetObject, Vec3 offset, bool isUITarget, Node& goal) {
     Node& effect = pool.GetObject(*GetGoldEffect);
     effect.scale = {1, 1};
     effect.SetCanvasPosition(isUITarget ? targetObject.CanvasPosition() + Vec2(offset)
                                         : MainCamera->WorldToCanvas(targetObject.WorldPosition() + offset));
-    // OPEN(GetGoldEffect): effect.Get<mirelo::GetGoldEffect>()->Init(goal);
+    effect.Get<mirelo::GetGoldEffect>()->Init(goal);
 }
 
 Vec2 MainScene::WorldToOverlay(Vec3 point) const {

@@ -125,7 +125,6 @@ private:
     Widget MakeProfile();
     Widget MakeWaveCount();
     Widget MakeCombo();
-
 };
 
 }  // namespace mirelo

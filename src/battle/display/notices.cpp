@@ -47,10 +47,10 @@ void RegionClearInfo::Init() {
 }
 
 void SkillActiveSplash::Build() {
-    BuildNotice(Band(kit::Icon(96).Bind(FIELD(Image_Icon)),
-                     Column(kit::Line().Bind(FIELD(Label_Name)),
-                            Widget().With<Image>().Height(32).Bind(FIELD(Image_StarGrade)))
-                         .Gap(0)));
+    BuildNotice(
+        Band(kit::Icon(96).Bind(FIELD(Image_Icon)),
+             Column(kit::Line().Bind(FIELD(Label_Name)), Widget().With<Image>().Height(32).Bind(FIELD(Image_StarGrade)))
+                 .Gap(0)));
 }
 
 void SkillActiveSplash::Init(int skillIndex) {

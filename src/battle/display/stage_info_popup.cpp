@@ -34,14 +34,15 @@ Widget StageInfoPopup::AttributeRow(int attribute) {
 void StageInfoPopup::Build() {
     kit::Dialog(
         node(), "stageinfo_header",
-        Column(Row(kit::Heading("stageinfo_stage"), kit::Title().Colored(kit::kMain).Bind(FIELD(Label_Stage))),
-               Row(Fact(kit::Icon(kit::kMediumIcon).Bind(FIELD(Image_Attribute)), "stageinfo_attribute",
-                        FIELD(Label_Attribute)),
-                   Fact(kit::Icon("Icon_stat_dodge", kit::kMediumIcon), "stageinfo_dodge", FIELD(Label_Dodge)),
-                   Fact(kit::Icon("Icon_stat_accuracy", kit::kMediumIcon), "stageinfo_accuracy", FIELD(Label_Accuracy))),
-               kit::Well(Column(TableRow(Widget(), kit::Note("stageinfo_reduce"), kit::Note("stageinfo_penetration")),
-                                kit::Divider(), Repeat(kAttributes, [this](int i) { return AttributeRow(i); }))),
-               kit::Note("stageinfo_description")));
+        Column(
+            Row(kit::Heading("stageinfo_stage"), kit::Title().Colored(kit::kMain).Bind(FIELD(Label_Stage))),
+            Row(Fact(kit::Icon(kit::kMediumIcon).Bind(FIELD(Image_Attribute)), "stageinfo_attribute",
+                     FIELD(Label_Attribute)),
+                Fact(kit::Icon("Icon_stat_dodge", kit::kMediumIcon), "stageinfo_dodge", FIELD(Label_Dodge)),
+                Fact(kit::Icon("Icon_stat_accuracy", kit::kMediumIcon), "stageinfo_accuracy", FIELD(Label_Accuracy))),
+            kit::Well(Column(TableRow(Widget(), kit::Note("stageinfo_reduce"), kit::Note("stageinfo_penetration")),
+                             kit::Divider(), Repeat(kAttributes, [this](int i) { return AttributeRow(i); }))),
+            kit::Note("stageinfo_description")));
 }
 
 void StageInfoPopup::Init() {

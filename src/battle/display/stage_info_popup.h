@@ -21,7 +21,7 @@ public:
 private:
     Widget AttributeRow(int attribute);
 
-    Image *Image_Attribute = nullptr;
+    Image* Image_Attribute = nullptr;
 };
 
 }  // namespace mirelo

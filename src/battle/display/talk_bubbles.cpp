@@ -42,8 +42,9 @@ void CharacterTalkBubble::Init(std::string talk, bool isForce, bool isTalk) {
 
 void MonsterTalkBubble::Build() {
     PointAt(node(), {560, -560});
-    BuildNotice(Stack(Bubble(kit::kDanger.Mixed(kit::kInk, 0.35f), kit::kText, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)))
-                    .Size(480, kBubbleRoom));
+    BuildNotice(
+        Stack(Bubble(kit::kDanger.Mixed(kit::kInk, 0.35f), kit::kText, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)))
+            .Size(480, kBubbleRoom));
 }
 
 void MonsterTalkBubble::Init(std::string talk) {

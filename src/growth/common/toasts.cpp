@@ -4,16 +4,16 @@
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/theme.h"
-// OPEN(MainScene): #include "shell/main_scene.h"
+#include "shell/main_scene.h"
 
 namespace mirelo {
 
 void ToastRefusal([[maybe_unused]] std::string_view key) {
-    // OPEN(MainScene): MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kRed);
+    MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kRed);
 }
 
 void ToastSuccess([[maybe_unused]] std::string_view key) {
-    // OPEN(MainScene): MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kGreen);
+    MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kGreen);
 }
 
 bool PayOrRefuse(ResType type, int price) {

@@ -7,6 +7,8 @@
 #include "data/data_table_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "meta/goals/achievement_manager.h"
+#include "meta/goals/daily_mission_manager.h"
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/lobby/level_price.h"
@@ -21,7 +23,8 @@ void Lobby::Start() {
 
 void Lobby::PriceNextLevel() {
     curLevel = UserDataManager::Instance().CharacterLevel();
-    costGold = LevelPrice(curLevel, DataTableManager::Instance().CharacterLevelTableDic[kHeroLevelRowIndex].basecostgold);
+    costGold =
+        LevelPrice(curLevel, DataTableManager::Instance().CharacterLevelTableDic[kHeroLevelRowIndex].basecostgold);
 }
 
 void Lobby::UpdateLevelUpButtonData() {
@@ -49,14 +52,14 @@ void Lobby::CharacterLevelUp() {
         RewardManager::Instance().ConsumeCost(ResType::Gold, costGold);
         user.AddCharacterLevel(1);
         PriceNextLevel();
-        // OPEN(DailyMissionManager): DailyMissionManager::Instance().CheckDailyMissionUp(5001002);
+        DailyMissionManager::Instance().CheckDailyMissionUp(kMissionLevelUp);
     } while (canBuy());
 
     if (user.AchMaxCharacterLevel() < curLevel) user.SetAchMaxCharacterLevel(curLevel);
-    // OPEN(AchievementManager): AchievementManager::Instance().CheckAchievement();
+    AchievementManager::Instance().CheckAchievement();
     // OPEN(GameManager): GameManager::Instance().character->SetCharacterStats();
     UpdateLevelUpButtonData();
-    // OPEN(LevelUpEffect): Pool_LevelUpEffect->GetObject(hero).SetWorldPosition({hero.WorldPosition().x, 0, 0});
+    // OPEN(GameManager): Pool_LevelUpEffect->GetObject(hero).SetWorldPosition({hero.WorldPosition().x, 0, 0});
     SoundManager::Instance().PlayFX("LevelUp");
 }
 
@@ -67,8 +70,9 @@ void Lobby::UpdateRebirthRewardSlot() {
     RebirthRewardSlot->SetActive(rewardWaits);
     if (!rewardWaits) return;
     const std::string grade = "Rebirth/" + DataTableManager::Instance().RebirthTableDic[user.RebirthMaxGrade()].name;
-    Label_RebirthRewardDescription->SetLocalized(
-        [grade] { return LocalizationManager::Get("lobby_rebirthrewarddescription", LocalizationManager::Get(grade)); });
+    Label_RebirthRewardDescription->SetLocalized([grade] {
+        return LocalizationManager::Get("lobby_rebirthrewarddescription", LocalizationManager::Get(grade));
+    });
 }
 
 void Lobby::ButtonCharacter() {

@@ -32,7 +32,8 @@ public:
     // Round, down the sides of the sky.
     Button *Button_DailyMission = nullptr, *Button_Achievement = nullptr, *Button_Book = nullptr,
            *Button_Ranking = nullptr;
-    Button *Button_Buff = nullptr, *Button_PlayTimeReward = nullptr, *Button_Pass = nullptr, *Button_PiggyBank = nullptr;
+    Button *Button_Buff = nullptr, *Button_PlayTimeReward = nullptr, *Button_Pass = nullptr,
+           *Button_PiggyBank = nullptr;
     // Small and round, above the dock.
     Button *Button_Setting = nullptr, *Button_PowerSave = nullptr, *Button_Notice = nullptr, *Button_Discord = nullptr;
 

@@ -28,7 +28,8 @@ Widget MenuButton(std::string_view sprite, std::string_view key) {
 }
 
 Widget RebirthHint() {
-    return Stack(kit::Bobbing(kit::Outlined(kit::kConfirm, Box::kRound).Pad(22, 6).Add(kit::Caption("lobby_rebirthhelper"))))
+    return Stack(kit::Bobbing(
+                     kit::Outlined(kit::kConfirm, Box::kRound).Pad(22, 6).Add(kit::Caption("lobby_rebirthhelper"))))
         .Float(kTop, {0, -22});
 }
 
@@ -77,7 +78,9 @@ Widget Lobby::MakeSmallMenu() {
     // OPEN(NoticePopup): notice.OnPress(Opens(&PopupManager::Show_NoticePopup));
 
     return Row(std::move(options), std::move(powerSave), Spacer(), std::move(notice),
-               SmallButton("Menu_community").Bind(FIELD(Button_Discord)).OnPress(Opens(&PopupManager::Show_DiscordPopup)))
+               SmallButton("Menu_community")
+                   .Bind(FIELD(Button_Discord))
+                   .OnPress(Opens(&PopupManager::Show_DiscordPopup)))
         .AlignY(1)
         .Margin(Insets{kEdgeMargin, 0, kEdgeMargin, kDockHeight + 14});
 }

@@ -17,10 +17,11 @@ Widget Backdrop() {
 }
 
 Widget EquipHint(std::string_view sprite, std::string_view key) {
-    return kit::Pulsing(kit::Outlined(kit::kText, Box::kRound)
-                            .Pad(22, 8)
-                            .Add(Row(kit::Icon(sprite, kit::kTinyIcon), kit::Text({.size = 34, .color = kit::kInk}, key))
-                                     .Gap(kit::kSmallGap)))
+    return kit::Pulsing(
+               kit::Outlined(kit::kText, Box::kRound)
+                   .Pad(22, 8)
+                   .Add(Row(kit::Icon(sprite, kit::kTinyIcon), kit::Text({.size = 34, .color = kit::kInk}, key))
+                            .Gap(kit::kSmallGap)))
         .AlignX(0.5f)
         .Hidden();
 }

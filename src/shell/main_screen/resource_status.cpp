@@ -38,9 +38,9 @@ Widget MainScene::MakeProfile() {
             kit::Icon(68).Bind(FIELD(Image_RebirthGrade)).Float(kLeft, {-16, 0}));
     Widget power = Row(kit::Icon("Menu_power", 48),
                        kit::Text({.size = 40, .color = kit::kMain, .align = 0}).Bind(FIELD(Label_Power)).Grow());
-    return Badge(kit::Picture("Portrait_hero").Add(std::move(age)), kPortrait,
-                 Column(kit::Line().TextAlign(0).Bind(FIELD(Label_UserName)).Height(52), power.Gap(6).Height(48)).Gap(0),
-                 128);
+    return Badge(
+        kit::Picture("Portrait_hero").Add(std::move(age)), kPortrait,
+        Column(kit::Line().TextAlign(0).Bind(FIELD(Label_UserName)).Height(52), power.Gap(6).Height(48)).Gap(0), 128);
 }
 
 Widget MainScene::MakeResourceStatus() {

@@ -53,7 +53,8 @@ Widget MainScene::MakeStageStatus() {
                        .Add(info.Size(120).Float(kRight, {108, 0}));
     Widget boss = Column(kit::Heading().Bind(FIELD(Label_BossName)).Height(68),
                          Widget().Bind(FIELD(StageClearTime)).Size(620, 64));
-    return Column(stage.Height(100).AlignX(0.5f), MakeWaveCount(), boss.Gap(4).Bind(FIELD(BossUI)).Hidden(), MakeCombo())
+    return Column(stage.Height(100).AlignX(0.5f), MakeWaveCount(), boss.Gap(4).Bind(FIELD(BossUI)).Hidden(),
+                  MakeCombo())
         .Named("StageStatus")
         .Gap(6)
         .Width(kStatusWidth)

@@ -1,0 +1,27 @@
+// Connects the signals of the lower floors to what must hear them in the main scene.
+#pragma once
+
+#include <sigc++/adaptors/track_obj.h>
+
+#include "engine/scene/component.h"
+
+namespace mirelo {
+
+// It is the first of the scene to awake, when every manager stands and none has started.
+class Wiring : public Component {
+public:
+    void Awake() override;
+
+private:
+    // Slots run in the order in which they are connected, and die with the scene.
+    template <class Signal, class Slot>
+    void On(Signal& signal, Slot slot) {
+        signal.connect(sigc::track_obj(slot, *this));
+    }
+
+    void WireEconomy();
+    void WireBadges();
+    void WireStore();
+};
+
+}  // namespace mirelo
