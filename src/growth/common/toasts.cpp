@@ -8,11 +8,11 @@
 
 namespace mirelo {
 
-void ToastRefusal([[maybe_unused]] std::string_view key) {
+void ToastRefusal(std::string_view key) {
     MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kRed);
 }
 
-void ToastSuccess([[maybe_unused]] std::string_view key) {
+void ToastSuccess(std::string_view key) {
     MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kGreen);
 }
 
