@@ -1,3 +1,4 @@
+#include "shell/kit/badge_dot.h"
 #include "shell/kit/kit.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_screen/measures.h"
@@ -37,12 +38,15 @@ Widget RebirthHint() {
 
 Widget Lobby::MakeLeftMenu() {
     Widget missions = kit::RoundButton("Menu_missions", "lobby_dailymission").Bind(FIELD(Button_DailyMission));
+    missions.Add(kit::BadgeDot(Badge::LobbyNoti_DailyMission));
     // OPEN(DailyMissionPopup): missions.OnPress(Opens(&PopupManager::Show_DailyMissionPopup));
 
     Widget goals = kit::RoundButton("Menu_goals", "lobby_achievement").Bind(FIELD(Button_Achievement));
+    goals.Add(kit::BadgeDot(Badge::LobbyNoti_Achievement));
     // OPEN(AchievementPopup): goals.OnPress(Opens(&PopupManager::Show_AchievementPopup));
 
     Widget book = kit::RoundButton("Menu_book", "lobby_book").Bind(FIELD(Button_Book));
+    book.Add(kit::BadgeDot(Badge::LobbyNoti_Book));
     // OPEN(BookPopup): book.OnPress(Opens(&PopupManager::Show_BookPopup));
 
     Widget ranking = kit::RoundButton("Menu_ranking", "lobby_ranking").Bind(FIELD(Button_Ranking));
@@ -53,15 +57,19 @@ Widget Lobby::MakeLeftMenu() {
 
 Widget Lobby::MakeRightMenu() {
     Widget buff = kit::RoundButton("Menu_buff", "lobby_buff").Bind(FIELD(Button_Buff));
+    buff.Add(kit::BadgeDot(Badge::LobbyNoti_AdsBuff));
     // OPEN(AdsBuffPopup): buff.OnPress(Opens(&PopupManager::Show_AdsBuffPopup));
 
     Widget gift = kit::RoundButton("Menu_playtime", "lobby_playtime").Bind(FIELD(Button_PlayTimeReward));
+    gift.Add(kit::BadgeDot(Badge::CharacterNoti_PlayTimeReward));
     // OPEN(PlayTimeRewardPopup): gift.OnPress(Opens(&PopupManager::Show_PlayTimeRewardPopup));
 
     Widget pass = kit::RoundButton("Menu_pass", "lobby_pass").Bind(FIELD(Button_Pass));
+    pass.Add(kit::BadgeDot(Badge::LobbyNoti_Pass));
     // OPEN(PassPopup): pass.OnPress(Opens(&PopupManager::Show_PassPopup));
 
     Widget piggy = kit::RoundButton("Menu_piggy", "lobby_piggybank").Bind(FIELD(Button_PiggyBank));
+    piggy.Add(kit::BadgeDot(Badge::LobbyNoti_PiggyBank));
     // OPEN(PiggyBankPopup): piggy.OnPress(Opens(&PopupManager::Show_PiggyBankPopup));
 
     return SideMenu(kTopRight).Add(std::move(buff), std::move(gift), std::move(pass), std::move(piggy));
@@ -75,6 +83,7 @@ Widget Lobby::MakeSmallMenu() {
     // OPEN(PowerSaveModePopup): powerSave.OnPress(Opens(&PopupManager::Show_PowerSaveModePopup));
 
     Widget notice = SmallButton("Menu_notice").Bind(FIELD(Button_Notice));
+    notice.Add(kit::BadgeDot(Badge::LobbyNoti_Notice));
     // OPEN(NoticePopup): notice.OnPress(Opens(&PopupManager::Show_NoticePopup));
 
     return Row(std::move(options), std::move(powerSave), Spacer(), std::move(notice),
@@ -107,12 +116,15 @@ Widget Lobby::MakeLevelUpButton() {
 
 Widget Lobby::MakeMenuBar() {
     Widget hero = MenuButton("Menu_hero", "lobby_character").Bind(FIELD(Button_Character));
+    hero.Add(kit::BadgeDot(Badge::LobbyNoti_Character));
     // OPEN(CharacterPopup): hero.OnPress(ACTION(ButtonCharacter));
 
     Widget companions = MenuButton("Menu_companions", "lobby_pet").Bind(FIELD(Button_Pet));
+    companions.Add(kit::BadgeDot(Badge::LobbyNoti_Pet));
     // OPEN(PetPopup): companions.OnPress(ACTION(ButtonPet));
 
     Widget dungeon = MenuButton("Menu_dungeon", "lobby_dungeon").Bind(FIELD(Button_Dungeon));
+    dungeon.Add(kit::BadgeDot(Badge::LobbyNoti_Dungeon));
     // OPEN(DungeonPopup): dungeon.OnPress(Opens(&PopupManager::Show_DungeonPopup));
 
     Widget rebirth = MenuButton("Menu_rebirth", "lobby_rebirth").Bind(FIELD(Button_Rebirth));
@@ -120,6 +132,7 @@ Widget Lobby::MakeMenuBar() {
     // OPEN(RebirthPopup): rebirth.OnPress(Opens(&PopupManager::Show_RebirthPopup));
 
     Widget shop = MenuButton("Menu_shop", "lobby_shop").Bind(FIELD(Button_Shop));
+    shop.Add(kit::BadgeDot(Badge::LobbyNoti_Shop));
     // OPEN(ShopPopup): shop.OnPress(ACTION(ButtonShop));
 
     return Row(std::move(hero), std::move(companions), std::move(dungeon), std::move(rebirth), std::move(shop)).Gap(14);
