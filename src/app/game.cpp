@@ -2,6 +2,9 @@
 
 #include "app/scene_assembly.h"
 #include "core/scenes.h"
+#include "engine/ui/widget.h"
+#include "shell/loading/loading_scene.h"
+#include "shell/loading/offline_helper.h"
 
 namespace mirelo {
 
@@ -9,9 +12,10 @@ Game::Game(const PlatformOptions& options)
     : platform(options), store(platform.stateDirectory), audio(!options.headless) {
     engine.frameBeginning.connect([this] { platform.Poll(); });
     engine.frameEnded.connect([this] { store.Commit(); });
+    engine.DefineScene(kLoadingScene, [](Node& scene) { Make<LoadingScene>().Into(scene); });
     engine.DefineScene(kMainScene, AssembleMainScene);
     AssembleKeptManagers(engine.Scene());
-    engine.LoadScene(kMainScene);
+    OfflineHelper::InitScene();
     engine.LoadRequestedScene();
 }
 

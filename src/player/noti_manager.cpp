@@ -1,6 +1,7 @@
 #include "player/noti_manager.h"
 
 #include "data/data_table_manager.h"
+#include "player/backend_controller.h"
 #include "player/badge_rules.h"
 #include "player/user_data_manager.h"
 
@@ -155,9 +156,8 @@ void NotiManager::NotiCheck_DailyMissionNoti(bool result) {
 }
 
 void NotiManager::NotiCheck_NoticeNoti() {
-    // OPEN(BackendController): const auto& news = BackendController::Instance().NewsData;
-    // OPEN(BackendController): Set(LobbyNoti_Notice, badges::IsNoticeUnread(User(), news.empty() ? "" :
-    // news.front().NewsId));
+    const auto& news = BackendController::Instance().NewsData;
+    Set(LobbyNoti_Notice, badges::IsNoticeUnread(User(), news.empty() ? "" : news.front().id));
 }
 
 void NotiManager::NotiCheck_LobbyNoti_Character() {

@@ -18,6 +18,8 @@
 
 namespace mirelo {
 
+struct LoginResult;
+
 class UserDataManager : public SceneSingleton<UserDataManager> {
 public:
     UserDataManager();
@@ -98,6 +100,12 @@ public:
     void LocalOnlyDataInit(UtcTime now);
     sigc::signal<void()> newUserStarted;  // the daily missions are to be reset
     sigc::signal<void()> fullSaveWanted;
+
+    // The backend's copy (server_data.cpp). A save waits for those before it; the last two flags go with `isSaveAll`,
+    // and with either the caller has shown the server-wait overlay, which the save ends.
+    void SaveToServerData(bool isSaveAll, bool isUnlinkStatus, bool isForcedSave);
+    std::string SetUserDataToServerData(std::string_view index) const;
+    void LoadServerData(const LoginResult& result, bool isIgnoreLocalData);
 
     // The caller has already raised the rebirth counters and `RebirthMaxGrade`.
     void SetRebirthUserData(UtcTime now);

@@ -1,5 +1,8 @@
 #include "player/utc_time.h"
 
+#include <sstream>
+
+#include <date/date.h>
 #include <fmt/chrono.h>
 
 namespace mirelo {
@@ -17,6 +20,13 @@ std::string FormatUtcTime(UtcTime time) {
 
 std::string FormatUtcDay(UtcTime time) {
     return fmt::format("{:%Y-%m-%d}", Calendar(time));
+}
+
+std::optional<UtcTime> ParseUtcTime(const std::string& text) {
+    UtcTime time;
+    std::istringstream stream(text);
+    if (!(stream >> date::parse("%F %T", time))) return std::nullopt;
+    return time;
 }
 
 }  // namespace mirelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace mirelo {
@@ -10,5 +11,6 @@ using UtcTime = std::chrono::sys_seconds;
 
 std::string FormatUtcTime(UtcTime time);  // "2026-03-09 07:05:00"
 std::string FormatUtcDay(UtcTime time);   // "2026-03-09"
+std::optional<UtcTime> ParseUtcTime(const std::string& text);
 
 }  // namespace mirelo

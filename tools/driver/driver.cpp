@@ -15,6 +15,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_list.h"
 #include "player/user_data_manager.h"
+#include "shell/loading/loading_scene.h"
 #include "shell/popups/popup_stack.h"
 #include "support/temp_directory.h"
 
@@ -83,10 +84,25 @@ void Driver::Relaunch(std::chrono::seconds away) {
     Launch();
 }
 
-void Driver::Login() {}
+void Driver::Login() {
+    LoadingScene* scene = LoadingScene::Find();
+    if (!scene) return;
+    const auto settle = [&] { WaitFor([&] { return !scene->PreLoading->IsActive(); }, 30, "the login"); };
+    settle();
+    if (scene->Login->IsActive()) {
+        while (!Popups().empty()) Back();
+        Press(*scene->GoogleLoginButton);
+        settle();
+    }
+    if (!scene->isLoginSucess) throw std::runtime_error("the login was refused");
+}
 
 void Driver::Start() {
     Login();
+    if (const LoadingScene* scene = LoadingScene::Find(); scene && scene->TouchToStart->IsActive()) {
+        while (!Popups().empty()) Back();
+        Press(*scene->TouchToStart);
+    }
     WaitFor([this] { return running->engine.SceneIndex() == kMainScene; }, 30, "the main scene");
     running->engine.Frame();
 }

@@ -1,4 +1,3 @@
-#include <date/date.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -10,10 +9,8 @@ namespace mirelo {
 namespace {
 
 UtcTime ParseTime(const std::string& text) {
-    UtcTime time;
-    std::istringstream stream(text);
-    if (!(stream >> date::parse("%F %T", time))) throw std::runtime_error("--now: '" + text + "' is not a time");
-    return time;
+    if (const auto time = ParseUtcTime(text)) return *time;
+    throw std::runtime_error("--now: '" + text + "' is not a time");
 }
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -42,6 +39,8 @@ int main(int argc, char** argv) {
     return RunProgram(app, argc, argv, [&] {
         options.now = ParseTime(now);
         options.size = ParseSize(size);
+        // An account that is asked for by name is the same one in every profile, as it is in the game.
+        if (app.count("--account")) options.platform.accountDirectory = UserDataDirectory() / "accounts";
         Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty() && line[0] != '#') std::cout << RunCommand(driver, line) << std::endl;

@@ -1,0 +1,43 @@
+#include "app/wiring.h"
+#include "meta/goals/daily_mission_manager.h"
+#include "platform/ads_client.h"
+#include "player/ads_manager.h"
+#include "player/backend_saver.h"
+#include "player/noti_manager.h"
+#include "player/offline_reward_manager.h"
+#include "player/time_manager.h"
+#include "shell/ads/ad_card.h"
+#include "shell/main_scene.h"
+
+namespace mirelo {
+
+void Wiring::WireClock() {
+    TimeManager& time = TimeManager::Instance();
+    On(time.dayChanged, &DailyMissionManager::DailyMissionDayReset);
+    On(time.missionCounted, [](int mission) { DailyMissionManager::Instance().CheckDailyMissionUp(mission); });
+    On(time.playTimeCounted, [](int secondsToReward) {
+        // OPEN(CharacterView_Summary): the play-time label shows LifeTime
+        if (secondsToReward <= 0) NotiManager::Instance().NotiCheck_CharacterNoti_Summary();
+        // OPEN(PlayTimeRewardPopup): with secondsToReward > 0, the open popup's second line counts down
+    });
+    // OPEN(OfflineRewardPopup): On(OfflineRewardManager::Instance().rewardOffered, [](int seconds, double gold,
+    // int kills) { PopupManager::Instance().Show_OfflineRewardPopup().Init(seconds, gold, kills); });
+}
+
+void Wiring::WireSaves() {
+    const auto endWait = [](std::string_view key, Color color) {
+        MainScene::Instance().ShowServerLoading(false);
+        Toast(key, color);
+    };
+    BackendSaver& saver = BackendSaver::Instance();
+    On(saver.forcedSaveSucceeded, [=] { endWait("message_datasavecomplete", kGreen); });
+    On(saver.forcedSaveFailed, [=] { endWait("message_datasavefail", kRed); });
+    On(saver.unlinkFailed, [=] { endWait("message_unlinkfail", kRed); });
+}
+
+void Wiring::WireAds() {
+    On(AdsClient::Instance().cardRequested, &AdCard::Open);
+    On(AdsManager::Instance().notReady, [] { Toast("message_notreadytowatchads", kRed); });
+}
+
+}  // namespace mirelo

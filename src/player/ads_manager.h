@@ -1,0 +1,55 @@
+// Keeps one rewarded advertisement loaded, and shows it for the screens that pay for a watch:
+//
+//     const bool watched = co_await AdsManager::Instance().Watch();
+//     if (watched) Grant();
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <sigc++/signal.h>
+
+#include "core/scene_singleton.h"
+
+namespace mirelo {
+
+class RewardedAd;
+
+class AdsManager : public SceneSingleton<AdsManager> {
+public:
+    static inline bool isAdsLoaded = false;
+    static inline bool isAdsWatchingCompleted = false;
+    static inline bool isAdsRemoveStatus = false;
+
+    struct Watching {
+        bool await_ready() const { return !opened; }
+        void await_suspend(Sequence::Frame frame) const;
+        bool await_resume() const { return opened ? isAdsWatchingCompleted : isAdsRemoveStatus; }
+
+        bool opened;
+    };
+    // True when the advertisement has closed, however early, and at once if advertisements are removed. False, with
+    // the player already told, if none could be shown.
+    [[nodiscard]] Watching Watch() { return {!isAdsRemoveStatus && ShowAds()}; }
+
+    void LoadAds();
+    bool ShowAds();
+    void DestroyAd();
+
+    sigc::signal<void()> notReady;  // the red toast "message_notreadytowatchads"
+
+    void Awake() override;
+
+private:
+    void OnLoaded(const std::shared_ptr<RewardedAd>& ad, const std::string& error);
+    void OnClosed();
+    void OnFailedToOpen(const std::string& error);
+    void ReportNotReady();
+    Sequence LoadLater();
+
+    std::shared_ptr<RewardedAd> _rewardedAd;
+    SequenceHandle reload;
+    bool showing = false;
+};
+
+}  // namespace mirelo

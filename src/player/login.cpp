@@ -1,0 +1,157 @@
+// The operations of BackendController that log in and decide whose state the game goes on with.
+#include <charconv>
+#include <cmath>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/backend_client.h"
+#include "platform/device.h"
+#include "platform/local_store.h"
+#include "platform/platform_sign_in.h"
+#include "player/analytics_manager.h"
+#include "player/backend_controller.h"
+#include "player/backend_saver.h"
+#include "player/saved_state.h"
+#include "player/time_manager.h"
+#include "player/user_data_manager.h"
+
+namespace mirelo {
+namespace {
+
+// Put the id from a profile's device.key here to let that profile switch developer mode on.
+constexpr std::string_view kDeveloperDevices[] = {"developer-1", "developer-2", "developer-3"};
+constexpr double kServiceClosed = -1;
+// The account that the local state belongs to.
+constexpr char kOwnerKey[] = "UserId";
+
+// Versions compare as decimal numbers, so "1.2.3" counts as 1.2.
+std::optional<double> ParseVersion(std::string_view text) {
+    double version = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), version);
+    if (read.ec != std::errc() || !std::isfinite(version)) return std::nullopt;
+    return version;
+}
+
+std::string EntryOr(const DataEntries& entries, const std::string& key, const std::string& fallback) {
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? fallback : entry->second;
+}
+
+// The way of signing in and the language belong to the device, not to the player who leaves it.
+void WipePlayer(LocalStore& store) {
+    const std::string isGoogle = store.GetString("IsGoogle", "0"), language = store.GetString("Language", "");
+    store.DeleteAll();
+    store.SetString("IsGoogle", isGoogle);
+    store.SetString("Language", language);
+}
+
+}  // namespace
+
+void BackendController::CheckDevUser() {
+    isDevUser = std::ranges::count(kDeveloperDevices, Device::Instance().Id()) > 0;
+}
+
+void BackendController::GuestLogin() {
+    StartSequence(LogIn(false));
+}
+
+void BackendController::GoogleLogin() {
+    StartSequence(LogIn(true));
+}
+
+// The other platform's accounts are not supported.
+void BackendController::GameCenterLogin() {
+    loginEnded.emit(LoginEnd::Failed);
+}
+
+Sequence BackendController::LogIn(bool withPlatform) {
+    while (!TimeManager::Instance().IsClockSet()) co_await WaitNextFrame();
+    if (!withPlatform) {
+        SendLogin(Device::Instance().LoginCredential(), false);
+        co_return;
+    }
+    const auto signedIn = [this](const std::optional<Credential>& account) {
+        if (account) return SendLogin(*account, true);
+        loginEnded.emit(LoginEnd::Failed);
+    };
+    PlatformSignIn::Instance().Authenticate(sigc::track_obj(signedIn, *this));
+}
+
+void BackendController::SendLogin(const Credential& credential, bool withPlatform) {
+    signedInWithPlatform = withPlatform;
+    const auto answered = [this](const Reply<LoginResult>& result) {
+        if (result) return OnLoginSuccess(*result);
+        spdlog::error(result.error.report);
+        loginEnded.emit(result.error.code == BackendCode::Banned ? LoginEnd::Banned : LoginEnd::Failed);
+    };
+    const auto login = withPlatform ? &BackendClient::LoginWithPlatform : &BackendClient::LoginWithDevice;
+    (BackendClient::Instance().*login)(credential, sigc::track_obj(answered, *this));
+}
+
+void BackendController::OnLoginSuccess(const LoginResult& result) {
+    userId = result.playerId;
+    spdlog::debug("userId: {}", userId);
+    AnalyticsManager::Instance().Init(userId);
+
+    const double clientVersion = ParseVersion(MIRELO_VERSION).value();
+    const auto serverVersion = ParseVersion(EntryOr(result.titleData, "Version", ""));
+    if (!serverVersion) {
+        spdlog::error("The title data has no usable Version");
+        return loginEnded.emit(LoginEnd::Failed);
+    }
+    isTestUser = ParseVersion(EntryOr(result.titleData, "TestVersionaOS", "")) == clientVersion;
+
+    if (result.newlyCreated) {
+        StartNewPlayer();
+    } else if (!LoadPlayer(result)) {
+        return loginEnded.emit(LoginEnd::AnotherDevice);
+    }
+    // Only now, so that a refused login changes nothing here, and an older record cannot undo it.
+    UserDataManager& user = UserDataManager::Instance();
+    if (signedInWithPlatform) user.SetIsGoogle("1");
+    LocalStore::Instance().SetString(kOwnerKey, userId);
+    stateReady.emit();
+
+    spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion, *serverVersion);
+    if (serverVersion == kServiceClosed) return loginEnded.emit(LoginEnd::ServerUnavailable);
+    if (serverVersion > clientVersion) return loginEnded.emit(LoginEnd::UpdateRequired);
+    isNamed = user.Nickname() != baseName;
+    spdlog::debug("Login Success!");
+    loginEnded.emit(LoginEnd::Ready);
+    GetNewsData();
+    SetRankingUpdateAndRankingRefresh(false);
+}
+
+void BackendController::StartNewPlayer() {
+    LocalStore& store = LocalStore::Instance();
+    if (store.Has(kDeviceKey) || store.Damaged()) WipePlayer(store);
+    if (signedInWithPlatform) store.SetString("IsGoogle", "1");  // the first upload leaves at once
+    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime);
+    SetProfileLanguageFromStore();
+}
+
+// False when the account is registered to another device.
+bool BackendController::LoadPlayer(const LoginResult& result) {
+    const std::string registered = EntryOr(result.playerData, kDeviceKey, kNoDevice);
+    const bool registeredHere = registered == Device::Instance().Id() || isTestUser;
+    if (!registeredHere && registered != kNoDevice) return false;
+
+    LocalStore& store = LocalStore::Instance();
+    const UtcTime now = TimeManager::Instance().curUtcTime;
+    if (store.GetString(kOwnerKey, userId) != userId) WipePlayer(store);
+    CheckLocalState(store, now);
+    const BackendRecord record(result.playerData, now);
+    const bool keepsLocal = HoldsPlayer(store) && !store.Damaged() &&
+                            (registeredHere || record.incomplete || record.damaged ||
+                             BackendSaver::IsFromUnfinishedUnlink(result.playerData));
+    const bool restores = !keepsLocal && (store.Damaged() || record.damaged);
+
+    UserDataManager& user = UserDataManager::Instance();
+    user.LoadServerData(result, !keepsLocal);
+    user.LocalOnlyDataInit(now);
+    store.ClearDamage();
+    if (restores) stateRestored.emit();
+    return true;
+}
+
+}  // namespace mirelo

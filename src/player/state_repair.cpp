@@ -1,0 +1,125 @@
+#include "player/state_repair.h"
+
+#include <limits>
+
+#include "data/data_tables.h"
+#include "player/player_state.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kUnbounded = std::numeric_limits<int>::max();
+constexpr int kSpirits = 3, kSealLines = 3;
+constexpr int kFirstAwakeningLine = 6001001, kLastAwakeningLine = 6001005;
+
+void Limit(int& value, int lowest, int highest = kUnbounded) {
+    value = std::clamp(value, lowest, highest);
+}
+
+template <class Row>
+int LastKey(const Table<Row>& table) {
+    return std::ranges::max(table.dataArray, {}, &Row::index).index;
+}
+
+template <class Entry, class Row>
+void KeepKnown(std::vector<Entry>& list, const TableDictionary<Row>& table) {
+    std::erase_if(list, [&](const Entry& entry) {
+        if constexpr (std::is_same_v<Entry, int>) {
+            return !table.Contains(entry);
+        } else {
+            return !table.Contains(entry.Index);
+        }
+    });
+}
+
+// Quests, the book and the draw level may stand one step past their table's end: that is how they finish.
+void FitProgress(PlayerState& state, const DataTables& tables) {
+    Limit(state.CharacterLevel, 1);
+    Limit(state.LastStage, 1, LastKey(tables.StageTable));
+    Limit(state.Quest, 1, LastKey(tables.QuestTable) + 1);
+    Limit(state.RaidDungeonStage, 0, LastKey(tables.RaidDungeonTable));
+    Limit(state.SpeedDungeonStage, 0, LastKey(tables.SpeedDungeonTable));
+    Limit(state.AttributeDungeonStage, 0, LastKey(tables.AttributeDungeonTable));
+    Limit(state.RebirthMaxGrade, 0, LastKey(tables.RebirthTable));
+    Limit(state.GachaLevel, 0, LastKey(tables.GachaLevelTable));
+    Limit(state.BookTotalLevel, 1, LastKey(tables.BookLevelTable));
+    for (int* count : {&state.RebirthCount, &state.AchMaxStage, &state.LifeTime}) Limit(*count, 0);
+
+    KeepKnown(state.DailyMission, tables.DailyMissionTableDic);
+    KeepKnown(state.AchievementLevel, tables.AchievementTableDic);
+    for (Achievement& series : state.AchievementLevel) Limit(series.Level, 0, tables.AchievementTableDic.Count());
+    KeepKnown(state.BookItem, tables.ItemTableDic);
+    KeepKnown(state.BookSkill, tables.SkillTableDic);
+    KeepKnown(state.BookArtifact, tables.ArtifactTableDic);
+    KeepKnown(state.BookMarble, tables.MarbleTableDic);
+}
+
+void FitHero(PlayerState& state, const DataTables& tables) {
+    KeepKnown(state.ItemInventory, tables.ItemTableDic);
+    for (Item& item : state.ItemInventory) KeepKnown(item.Option, tables.OptionEffectTableDic);
+
+    KeepKnown(state.SkillInventory, tables.SkillTableDic);
+    KeepKnown(state.SkillEquip, tables.SkillTableDic);
+    for (Skill& skill : state.SkillInventory) Limit(skill.Level, 1, tables.SkillTableDic[skill.Index].maxlevel);
+
+    KeepKnown(state.AbilityInventory, tables.AbilityTableDic);
+    KeepKnown(state.AbilityEquip, tables.AbilityTableDic);
+    for (Ability& ability : state.AbilityInventory) Limit(ability.Level, 0, GameRule::AbilityMaxLevel);
+
+    std::erase_if(state.AwakeningLevel, [](const Awakening& line) {
+        return line.Index < kFirstAwakeningLine || line.Index > kLastAwakeningLine;
+    });
+    for (Awakening& line : state.AwakeningLevel) Limit(line.Level, 0, LastKey(tables.CharacterAwakeningTable));
+
+    KeepKnown(state.SealInventory, tables.SealTableDic);
+    std::erase_if(state.SealInventory, [](const Seal& seal) { return seal.Type < 0 || seal.Type >= kSealLines; });
+}
+
+void FitCompanions(PlayerState& state, const DataTables& tables) {
+    KeepKnown(state.ArtifactInventory, tables.ArtifactTableDic);
+    KeepKnown(state.ArtifactEquip, tables.ArtifactTableDic);
+    for (Artifact& artifact : state.ArtifactInventory) {
+        Limit(artifact.UpgradeLevel, 0, LastKey(tables.ArtifactUpgradeTable) + 1);
+        Limit(artifact.EvolutionLevel, 0, GameRule::ArtifactEvolutionMaxLevel.back());
+    }
+
+    KeepKnown(state.MarbleInventory, tables.MarbleTableDic);
+    KeepKnown(state.MarbleEquip, tables.MarbleTableDic);
+    for (Marble& marble : state.MarbleInventory) Limit(marble.Level, 1, GameRule::MarbleMaxLevel);
+
+    std::erase_if(state.SpiritInventory,
+                  [](const Spirit& spirit) { return spirit.Index < 0 || spirit.Index >= kSpirits; });
+    for (Spirit& spirit : state.SpiritInventory) {
+        Limit(spirit.Level, 0, LastKey(tables.SpiritLevelTable));
+        KeepKnown(spirit.Awakening, tables.SpiritAwakeningTableDic);
+        for (SpiritAwakening& effect : spirit.Awakening) {
+            Limit(effect.Level, 0, tables.SpiritAwakeningTableDic[effect.Index].maxlevel);
+        }
+    }
+}
+
+template <class Record>
+void KeepOwned(std::vector<int>& equipped, const std::vector<Record>& inventory) {
+    std::erase_if(equipped, [&](int index) { return !FindByIndex(inventory, index); });
+}
+
+}  // namespace
+
+void FitToTables(PlayerState& state, const DataTables& tables) {
+    FitProgress(state, tables);
+    FitHero(state, tables);
+    FitCompanions(state, tables);
+}
+
+void DropDanglingEquipment(PlayerState& state) {
+    for (int& uid : state.ItemEquip) {
+        if (!FindByUid(state.ItemInventory, uid)) uid = 0;
+    }
+    for (Item& item : state.ItemInventory) item.IsUse &= std::ranges::count(state.ItemEquip, item.Uid) > 0;
+    KeepOwned(state.SkillEquip, state.SkillInventory);
+    KeepOwned(state.AbilityEquip, state.AbilityInventory);
+    KeepOwned(state.ArtifactEquip, state.ArtifactInventory);
+    KeepOwned(state.MarbleEquip, state.MarbleInventory);
+}
+
+}  // namespace mirelo
