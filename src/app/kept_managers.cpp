@@ -1,10 +1,10 @@
 #include "app/scene_assembly.h"
-#include "app/wiring_account.h"
 #include "core/color_manager.h"
 #include "core/resource_manager.h"
 #include "core/sound_manager.h"
 #include "data/data_table_manager.h"
 #include "engine/ui/widget.h"
+#include "meta/goals/daily_mission_manager.h"
 #include "player/analytics_manager.h"
 #include "player/backend_controller.h"
 #include "player/backend_saver.h"
@@ -19,7 +19,10 @@ void AssembleKeptManagers(Node& scene) {
              Make<UserDataManager>(), Make<TimeManager>(), Make<AnalyticsManager>(), Make<BackendController>(),
              Make<BackendSaver>())
         .Into(scene);
-    WireKeptAccount();
+
+    UserDataManager& user = UserDataManager::Instance();
+    user.newUserStarted.connect(&DailyMissionManager::DailyMissionDayReset);
+    user.fullSaveWanted.connect([&user] { user.SaveToServerData(true, false, false); });
 }
 
 }  // namespace mirelo

@@ -9,8 +9,11 @@
 #include "core/screen_effect_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "player/ads_manager.h"
+#include "player/backend_controller.h"
 #include "player/character_stats.h"
 #include "player/noti_manager.h"
+#include "player/offline_reward_manager.h"
 #include "player/reward_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/simple_message.h"
@@ -25,6 +28,8 @@ void AddPlayerManagers(Node& scene) {
     Make<RewardManager>().Into(scene);
     Make<CharacterStats>().Into(scene);
     Make<NotiManager>().Into(scene);
+    Make<AdsManager>().Into(scene);
+    Make<OfflineRewardManager>().Into(scene);
 }
 
 void AddGoalManagers(Node& scene) {
@@ -72,8 +77,7 @@ void AddTopLayers(Node& scene, MainScene& main) {
     main._ServerLoading = &Make<WaitOverlay>().Named("ServerLoading").Hidden().Into(scene);
     main._SimpleMessage = Make<SimpleMessage>().Into(scene).Get<SimpleMessage>();
     Node& memory = kit::Caption().Named("Label_Gc").Align(kBottom).Into(scene);
-    // OPEN(BackendController): return BackendController::Instance().isDevModeOn;
-    Make<FrameChecker>(*memory.Get<Label>(), [] { return false; }).Into(scene);
+    Make<FrameChecker>(*memory.Get<Label>(), [] { return BackendController::Instance().isDevModeOn; }).Into(scene);
 }
 
 }  // namespace

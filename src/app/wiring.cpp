@@ -3,30 +3,32 @@
 #include "core/localization_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "platform/local_store.h"
+#include "player/analytics_manager.h"
 #include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
 
 namespace mirelo {
-namespace {
 
-void Toast(std::string_view key, Color color) {
+void Wiring::Toast(std::string_view key, Color color) {
     MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), color);
 }
-
-}  // namespace
 
 void Wiring::Awake() {
     WireEconomy();
     WireBadges();
     WireStore();
+    WireClock();
+    WireSaves();
+    WireAds();
 }
 
 void Wiring::WireEconomy() {
     RewardManager& rewards = RewardManager::Instance();
     On(rewards.goldChanged, [] { MainScene::Instance().Lobby->LevelUpButtonInteractableControl(); });
-    // OPEN(AnalyticsManager): On(rewards.gemsUsed, ...); On(rewards.gemsGained, ...);
+    On(rewards.gemsUsed, [](int gems) { AnalyticsManager::Instance().ReportUseGem(gems); });
+    On(rewards.gemsGained, [](int gems) { AnalyticsManager::Instance().ReportGetGem(gems); });
     On(rewards.stonesChanged, [] { NotiManager::Instance().NotiCheck_CharacterNoti_Awakening(); });
     On(rewards.resourcesChanged, [](double goldGained) { MainScene::Instance().UpdateResourceStatus(goldGained); });
     On(rewards.achievementCounted, [] { AchievementManager::Instance().CheckAchievement(); });

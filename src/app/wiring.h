@@ -1,8 +1,11 @@
 // Connects the signals of the lower floors to what must hear them in the main scene.
 #pragma once
 
+#include <string_view>
+
 #include <sigc++/adaptors/track_obj.h>
 
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 
 namespace mirelo {
@@ -19,9 +22,16 @@ private:
         signal.connect(sigc::track_obj(slot, *this));
     }
 
+    static void Toast(std::string_view key, Color color);
+
     void WireEconomy();
     void WireBadges();
     void WireStore();
+
+    // wiring_account.cpp
+    void WireClock();
+    void WireSaves();
+    void WireAds();
 };
 
 }  // namespace mirelo

@@ -15,6 +15,7 @@
 #include "meta/goals/daily_mission_manager.h"
 #include "player/character_stats.h"
 #include "player/noti_manager.h"
+#include "player/time_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/buttons.h"
 #include "shell/kit/simple_message.h"
@@ -25,7 +26,7 @@ namespace mirelo {
 void MainScene::Start() {
     SoundManager& sound = SoundManager::Instance();
     sound.SetBGM(sound.BGM_Main, 1);
-    // OPEN(TimeManager): TimeManager::Instance().MainInit();
+    TimeManager::Instance().MainInit();
     Init();
     UpdateResourceStatus();
 }
