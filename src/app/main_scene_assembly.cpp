@@ -9,6 +9,8 @@
 #include "core/screen_effect_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/shop/iap_manager.h"
+#include "meta/shop/shop_popup.h"
 #include "player/ads_manager.h"
 #include "player/backend_controller.h"
 #include "player/character_stats.h"
@@ -28,6 +30,7 @@ void AddPlayerManagers(Node& scene) {
     Make<RewardManager>().Into(scene);
     Make<CharacterStats>().Into(scene);
     Make<NotiManager>().Into(scene);
+    Make<IAPManager>().Into(scene);
     Make<AdsManager>().Into(scene);
     Make<OfflineRewardManager>().Into(scene);
 }
@@ -61,7 +64,8 @@ void AddPopups(Node& scene, MainScene& main) {
 
     // OPEN(PetPopup): the same
 
-    // OPEN(ShopPopup): the same
+    popups._ShopPopup = &Make<ShopPopup>().Hidden().Into(*popups.Popup);
+    main.ShopPopup = popups._ShopPopup->Get<ShopPopup>();
 
     // OPEN(PowerSaveModePopup): the same, kept by popups
 }

@@ -81,6 +81,7 @@ void CheckShop(const DataTables& tables, const TextKeys& texts) {
             CELL(costtype).OneOf({"Gem", "BlueCoin"});
         } else {
             CELL(producttype).OneOf({"Gem", "Package", "GradePass", "PiggyBank"});
+            CELL(aosid).Text(texts, "Price/");
         }
         CELL(productamount).Positive();
         CELL(costamount).NotNegative();

@@ -3,6 +3,7 @@
 #include "data/data_table_manager.h"
 #include "growth/slots/book_entries.h"
 #include "growth/slots/skill_slot.h"
+#include "meta/rewards/chest_select_popup.h"
 #include "player/reward_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/popups/popup_manager.h"
@@ -45,7 +46,7 @@ void SkillInventorySlot::SkillSelectInit(int skillIndex) {
 }
 
 void SkillInventorySlot::SelectSkill() {
-    // OPEN(ChestSelectPopup): ParentPopup->SelectComplete(index);
+    if (ParentPopup) ParentPopup->SelectComplete(index);
 }
 
 void SkillInventorySlot::BookInit(int skillIndex) {

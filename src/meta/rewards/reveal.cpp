@@ -72,7 +72,7 @@ void Reveal::Build() {
     Widget details = Column(std::move(parts.details)).With<CanvasGroup>().Bind(FIELD(Details));
     if (parts.closable) {
         Widget close = kit::Pulsing(kit::Note("reward_taptoclose")).OnPress(kit::Closing(node()));
-        details.Add(Stack(std::move(close)).Height(kit::kButtonHeight).Bind(FIELD(CloseLabel)));
+        details.Add(Stack(Stack(std::move(close)).Bind(FIELD(CloseLabel))).Height(kit::kButtonHeight));
     }
     Stack(column.Add(std::move(details)).Width(kStageWidth).AlignY(0.5f)).With<SafeArea>().Into(node());
     kit::Rounded(kit::kText, 0).Bind(FIELD(Flash)).Into(node());

@@ -12,6 +12,8 @@
 
 namespace mirelo {
 
+inline constexpr float kPrizeSide = 400;  // of a cell that stands in the light
+
 enum class Vessel { None, Chest, SpecialChest, Egg, Orb };
 
 struct RevealParts {

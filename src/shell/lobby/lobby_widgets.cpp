@@ -133,7 +133,7 @@ Widget Lobby::MakeMenuBar() {
 
     Widget shop = MenuButton("Menu_shop", "lobby_shop").Bind(FIELD(Button_Shop));
     shop.Add(kit::BadgeDot(Badge::LobbyNoti_Shop));
-    // OPEN(ShopPopup): shop.OnPress(ACTION(ButtonShop));
+    shop.OnPress(ACTION(ButtonShop));
 
     return Row(std::move(hero), std::move(companions), std::move(dungeon), std::move(rebirth), std::move(shop)).Gap(14);
 }

@@ -1,0 +1,117 @@
+#include "meta/shop/iap_manager.h"
+
+#include "meta/goals/daily_mission_manager.h"
+#include "meta/rewards/gacha.h"
+#include "meta/shop/products.h"
+#include "meta/shop/shop_popup.h"
+#include "meta/shop/shop_views.h"
+#include "player/ads_manager.h"
+#include "player/analytics_manager.h"
+#include "player/noti_manager.h"
+#include "player/reward_manager.h"
+#include "player/stat_sources.h"
+#include "player/user_data_manager.h"
+#include "shell/main_scene.h"
+#include "shell/popups/popup_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr int kAdsMission = 5001005, kAdsMissionSteps = 5;
+
+}  // namespace
+
+void IAPManager::Buy(int productIndex) {
+    purchaseProductId = productIndex;
+    PurchaseSuccess();
+}
+
+// The record comes first: the removal of advertisements and the doubled effect of a package's artifact are read from
+// it.
+void IAPManager::PurchaseSuccess() {
+    const ShopTableData& row = product::Row(purchaseProductId);
+    if (row.producttype == "Gem") {
+        Record();
+        GrantGems(row.productamount);
+        SaveAndReport();
+    } else if (row.producttype == "Package") {
+        Record();
+        GrantPackage();
+        SaveAndReport();
+        MainScene::Instance().ShopPopup->ShopView_Package->UpdatePackageData();
+    } else if (row.producttype == "GradePass") {
+        Record();
+        GrantPass();
+    } else if (row.producttype == "PiggyBank") {
+        Record();
+        GrantPiggyBank();
+    }
+}
+
+void IAPManager::GrantGems(int gems) const {
+    RewardManager::Instance().GetGem(gems);
+    MainScene::Instance().ShowServerLoading(false);
+    PopupManager::Instance().Show_RewardPopup(ResType::Gem, gems);
+}
+
+void IAPManager::GrantPackage() const {
+    if (purchaseProductId == product::kRemoveAds) return GrantAdsRemoval();
+    const product::Package* package = product::FindPackage(purchaseProductId);
+    if (!package) return;
+
+    RewardManager::Instance().GetGem(package->gems);
+    const auto bundle = std::ranges::find(kArtifactPackages, purchaseProductId, &ArtifactPackage::product);
+    if (bundle != kArtifactPackages.end()) {
+        RewardManager::Instance().GetArtifact(bundle->artifact, 1);
+        CheckArtifactBadges();
+    }
+    ShowResult();
+}
+
+void IAPManager::GrantAdsRemoval() const {
+    AdsManager::isAdsRemoveStatus = true;
+    // OPEN(AdsBuffManager): AdsBuffManager::Instance().StopAllSequences();
+    // OPEN(AdsBuffManager): AdsBuffManager::Instance().AdsBuffCheck();
+    ShowResult();
+    for (int step = 0; step < kAdsMissionSteps; ++step)
+        DailyMissionManager::Instance().CheckDailyMissionUp(kAdsMission);
+}
+
+void IAPManager::GrantPass() const {
+    const auto pass = std::ranges::find(product::kPasses, purchaseProductId);
+    if (pass == product::kPasses.end()) return SaveAndReport();
+    ShowResult();
+    SaveAndReport();
+    // OPEN(PassPopup): PopupManager::Instance()._PassPopup->Init(Format("gradepass_{0:00}", pass -
+    // product::kPasses.begin() + 1));
+    NotiManager::Instance().NotiCheck_PassNoti();
+}
+
+void IAPManager::GrantPiggyBank() const {
+    if (purchaseProductId == product::kPiggyBank) {
+        if (EventData* bank = UserDataManager::Instance().EditEvent("piggybank_01")) {
+            bank->Data1 = 0;
+            ++bank->Data2;
+        }
+        GrantGems(GameRule::PiggyBankWithdrawCashGem);
+    }
+    SaveAndReport();
+    // OPEN(PiggyBankPopup): PopupManager::Instance()._PiggyBankPopup->Init();
+    NotiManager::Instance().NotiCheck_PiggyBankNoti();
+}
+
+void IAPManager::ShowResult() const {
+    MainScene::Instance().ShowServerLoading(false);
+    PopupManager::Instance().Show_PurchaseResultPopup(purchaseProductId);
+}
+
+void IAPManager::Record() const {
+    product::CountPurchase(UserDataManager::Instance().EditProductPurchaseList(), purchaseProductId);
+}
+
+void IAPManager::SaveAndReport() const {
+    UserDataManager::Instance().SaveToServerData(false, false, false);
+    AnalyticsManager::Instance().ReportPurchaseProduct(purchaseProductId);
+}
+
+}  // namespace mirelo
