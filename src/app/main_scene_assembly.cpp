@@ -7,8 +7,10 @@
 #include "core/pooling_manager.h"
 #include "core/safe_area.h"
 #include "core/screen_effect_manager.h"
+#include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/quests/quest_manager.h"
 #include "meta/shop/iap_manager.h"
 #include "meta/shop/shop_popup.h"
 #include "player/ads_manager.h"
@@ -38,6 +40,8 @@ void AddPlayerManagers(Node& scene) {
 void AddGoalManagers(Node& scene) {
     Make<AchievementManager>().Into(scene);
     Make<DailyMissionManager>().Into(scene);
+    Make<QuestManager>().Into(scene);
+    Make<AdsBuffManager>().Into(scene);
 }
 
 void AddBattle(Node& scene, MainScene& main, PoolingManager& pools) {

@@ -1,5 +1,7 @@
 #include "app/wiring.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/time_rewards/offline_reward_popup.h"
+#include "meta/time_rewards/play_time_reward_popup.h"
 #include "platform/ads_client.h"
 #include "player/ads_manager.h"
 #include "player/backend_saver.h"
@@ -8,6 +10,7 @@
 #include "player/time_manager.h"
 #include "shell/ads/ad_card.h"
 #include "shell/main_scene.h"
+#include "shell/popups/popup_manager.h"
 
 namespace mirelo {
 
@@ -18,10 +21,12 @@ void Wiring::WireClock() {
     On(time.playTimeCounted, [](int secondsToReward) {
         // OPEN(CharacterView_Summary): the play-time label shows LifeTime
         if (secondsToReward <= 0) NotiManager::Instance().NotiCheck_CharacterNoti_Summary();
-        // OPEN(PlayTimeRewardPopup): with secondsToReward > 0, the open popup's second line counts down
+        PlayTimeRewardPopup* popup = PopupManager::Instance()._PlayTimeRewardPopup;
+        if (popup && popup->IsRunning()) popup->Init();
     });
-    // OPEN(OfflineRewardPopup): On(OfflineRewardManager::Instance().rewardOffered, [](int seconds, double gold,
-    // int kills) { PopupManager::Instance().Show_OfflineRewardPopup().Init(seconds, gold, kills); });
+    On(OfflineRewardManager::Instance().rewardOffered, [](int seconds, double gold, int kills) {
+        PopupManager::Instance().Show_OfflineRewardPopup().Init(seconds, gold, kills);
+    });
 }
 
 void Wiring::WireSaves() {

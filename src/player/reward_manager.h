@@ -27,7 +27,8 @@ public:
 
     // Each gives the uid of the (last) new item.
     int GetItem(int itemIndex);
-    int GetItemSimple(int itemIndex);  // with no badge and no achievement check
+    int GetItemSimple(int itemIndex);  // with no badge and no achievement check, until AnnounceNewItems
+    void AnnounceNewItems();
     int GetItemMultipleCount(int itemCount);
     void ConsumeItem(int uid);
 
@@ -68,8 +69,6 @@ public:
     sigc::signal<void(int index)> skillGranted;
 
 private:
-    void AnnounceNewItems();
-
     int targetGrade = 0;
 };
 

@@ -11,8 +11,10 @@
 #include "data/data_table_manager.h"
 #include "engine/base/random.h"
 #include "engine/motion/camera.h"
+#include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/quests/quest_manager.h"
 #include "player/character_stats.h"
 #include "player/noti_manager.h"
 #include "player/time_manager.h"
@@ -32,11 +34,13 @@ void MainScene::Start() {
 }
 
 void MainScene::Init() {
-    // OPEN(QuestManager): QuestManager::Instance().Init();
-    // OPEN(AdsBuffManager): AdsBuffManager::Instance().AdsBuffCheck();
+    QuestManager::Instance().Init();
+    AdsBuffManager::Instance().AdsBuffCheck();
     AchievementManager::Instance().CheckAchievement();
     DailyMissionManager::Instance().CheckAllDailyMission();
     NotiManager::Instance().CheckAll();
+    NotiManager::Instance().NotiCheck_ShopNoti_RebirthShop();
+    NotiManager::Instance().NotiCheck_NoticeNoti();
     // OPEN(ContentsGuide): ContentsGuide->Init();
     NicknameUpdate();
     CheckRebirhtGuide();

@@ -65,7 +65,7 @@ Node* Input::FocusedNode() const {
 }
 
 void Input::Dispatch() {
-    backPressed = false;
+    backPressed = hasActed = false;
     for (size_t i = 0; i < queue.size(); ++i) std::exchange(queue[i], nullptr)();
     queue.clear();
 }
@@ -106,7 +106,9 @@ void Input::Release(Vec2 point) {
     // Something may have opened over the button while it was held.
     const View::Hit hit = View::HitTest(point);
     button->SetHeld(false);
-    if (button && hit.visual == button.Get() && hit.interactable) button->Press();
+    if (!button || hit.visual != button.Get() || !hit.interactable) return;
+    // A second press in one frame was aimed at a screen that the first has changed, and must not pay again.
+    if (!std::exchange(hasActed, true)) button->Press();
 }
 
 }  // namespace mirelo

@@ -44,6 +44,7 @@ private:
     Handle<InputField> focused;
     Vec2 pointer{}, pressedAt{};
     bool isDown = false, isDragging = false, backPressed = false;
+    bool hasActed = false;  // a button has, in this frame
 };
 
 }  // namespace mirelo

@@ -1,10 +1,12 @@
 #include "meta/shop/iap_manager.h"
 
+#include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "meta/rewards/gacha.h"
 #include "meta/shop/products.h"
 #include "meta/shop/shop_popup.h"
 #include "meta/shop/shop_views.h"
+#include "meta/time_rewards/piggy_bank_popup.h"
 #include "player/ads_manager.h"
 #include "player/analytics_manager.h"
 #include "player/noti_manager.h"
@@ -70,8 +72,8 @@ void IAPManager::GrantPackage() const {
 
 void IAPManager::GrantAdsRemoval() const {
     AdsManager::isAdsRemoveStatus = true;
-    // OPEN(AdsBuffManager): AdsBuffManager::Instance().StopAllSequences();
-    // OPEN(AdsBuffManager): AdsBuffManager::Instance().AdsBuffCheck();
+    AdsBuffManager::Instance().AdsBuffCheck();
+    NotiManager::Instance().NotiCheck_AdsBuffNoti();
     ShowResult();
     for (int step = 0; step < kAdsMissionSteps; ++step)
         DailyMissionManager::Instance().CheckDailyMissionUp(kAdsMission);
@@ -96,7 +98,7 @@ void IAPManager::GrantPiggyBank() const {
         GrantGems(GameRule::PiggyBankWithdrawCashGem);
     }
     SaveAndReport();
-    // OPEN(PiggyBankPopup): PopupManager::Instance()._PiggyBankPopup->Init();
+    if (PiggyBankPopup* popup = PopupManager::Instance()._PiggyBankPopup) popup->Init();
     NotiManager::Instance().NotiCheck_PiggyBankNoti();
 }
 

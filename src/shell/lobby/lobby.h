@@ -34,6 +34,7 @@ public:
            *Button_Ranking = nullptr;
     Button *Button_Buff = nullptr, *Button_PlayTimeReward = nullptr, *Button_Pass = nullptr,
            *Button_PiggyBank = nullptr;
+    Node *Image_BuffActive = nullptr, *Image_BuffInactive = nullptr;
     // Small and round, above the dock.
     Button *Button_Setting = nullptr, *Button_PowerSave = nullptr, *Button_Notice = nullptr, *Button_Discord = nullptr;
 

@@ -1,3 +1,4 @@
+#include "meta/quests/quest_slot.h"
 #include "shell/kit/badge_dot.h"
 #include "shell/kit/kit.h"
 #include "shell/lobby/lobby.h"
@@ -39,11 +40,11 @@ Widget RebirthHint() {
 Widget Lobby::MakeLeftMenu() {
     Widget missions = kit::RoundButton("Menu_missions", "lobby_dailymission").Bind(FIELD(Button_DailyMission));
     missions.Add(kit::BadgeDot(Badge::LobbyNoti_DailyMission));
-    // OPEN(DailyMissionPopup): missions.OnPress(Opens(&PopupManager::Show_DailyMissionPopup));
+    missions.OnPress(Opens(&PopupManager::Show_DailyMissionPopup));
 
     Widget goals = kit::RoundButton("Menu_goals", "lobby_achievement").Bind(FIELD(Button_Achievement));
     goals.Add(kit::BadgeDot(Badge::LobbyNoti_Achievement));
-    // OPEN(AchievementPopup): goals.OnPress(Opens(&PopupManager::Show_AchievementPopup));
+    goals.OnPress(Opens(&PopupManager::Show_AchievementPopup));
 
     Widget book = kit::RoundButton("Menu_book", "lobby_book").Bind(FIELD(Button_Book));
     book.Add(kit::BadgeDot(Badge::LobbyNoti_Book));
@@ -58,11 +59,17 @@ Widget Lobby::MakeLeftMenu() {
 Widget Lobby::MakeRightMenu() {
     Widget buff = kit::RoundButton("Menu_buff", "lobby_buff").Bind(FIELD(Button_Buff));
     buff.Add(kit::BadgeDot(Badge::LobbyNoti_AdsBuff));
-    // OPEN(AdsBuffPopup): buff.OnPress(Opens(&PopupManager::Show_AdsBuffPopup));
+    buff.OnPress(Opens(&PopupManager::Show_AdsBuffPopup));
+    // The rays lie behind the potion, and the shade between it and the caption.
+    kit::Rays(kit::kLargeCell).Bind(FIELD(Image_BuffActive)).Into(buff.node()).SetSiblingIndex(0);
+    kit::Rounded(kit::kInk.WithAlpha(0.45f), Box::kRound)
+        .Bind(FIELD(Image_BuffInactive))
+        .Into(buff.node())
+        .SetSiblingIndex(2);
 
     Widget gift = kit::RoundButton("Menu_playtime", "lobby_playtime").Bind(FIELD(Button_PlayTimeReward));
     gift.Add(kit::BadgeDot(Badge::CharacterNoti_PlayTimeReward));
-    // OPEN(PlayTimeRewardPopup): gift.OnPress(Opens(&PopupManager::Show_PlayTimeRewardPopup));
+    gift.OnPress(Opens(&PopupManager::Show_PlayTimeRewardPopup));
 
     Widget pass = kit::RoundButton("Menu_pass", "lobby_pass").Bind(FIELD(Button_Pass));
     pass.Add(kit::BadgeDot(Badge::LobbyNoti_Pass));
@@ -70,7 +77,7 @@ Widget Lobby::MakeRightMenu() {
 
     Widget piggy = kit::RoundButton("Menu_piggy", "lobby_piggybank").Bind(FIELD(Button_PiggyBank));
     piggy.Add(kit::BadgeDot(Badge::LobbyNoti_PiggyBank));
-    // OPEN(PiggyBankPopup): piggy.OnPress(Opens(&PopupManager::Show_PiggyBankPopup));
+    piggy.OnPress(Opens(&PopupManager::Show_PiggyBankPopup));
 
     return SideMenu(kTopRight).Add(std::move(buff), std::move(gift), std::move(pass), std::move(piggy));
 }
@@ -95,8 +102,7 @@ Widget Lobby::MakeSmallMenu() {
 }
 
 Widget Lobby::MakeRewardSlots() {
-    Widget quest = kit::Outlined(kit::kCard).Bind(FIELD(QuestRewardSlot));
-    // OPEN(QuestSlot): quest.Add(Embed(FIELD(QuestSlot)));
+    Widget quest = Stack(Embed(FIELD(QuestSlot))).Bind(FIELD(QuestRewardSlot));
 
     Widget words = Column(kit::Heading("lobby_rebirthreward"),
                           kit::Caption().Wrapped().Bind(FIELD(Label_RebirthRewardDescription)));
