@@ -4,6 +4,7 @@ file(MAKE_DIRECTORY ${baked})
 foreach(folder tables text)
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${folder} ${baked}/${folder} SYMBOLIC)
 endforeach()
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/art/figures/rigs.csv ${baked}/rigs.csv SYMBOLIC)
 
 # Deletes what an earlier build baked into a folder from sources that are gone.
 function(mirelo_keep_only folder)
