@@ -1,0 +1,37 @@
+// A landscape that fills the screen behind the field. It stays where it is and scrolls by what the hero runs.
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/visual.h"
+
+namespace mirelo {
+
+class Character;
+class MapScrolling;
+struct Sprite;
+
+class Map : public Visual {
+public:
+    static constexpr int kCount = 5;
+    explicit Map(int index) : Index(index) {}
+
+    const int Index;
+    std::vector<MapScrolling*> ScrollObjects;  // back to front
+    MapScrolling* Ground = nullptr;
+
+    void Init();
+
+    void Build() override;
+    void LateUpdate() override;
+    void Modify(ViewState& state) override;
+    void Draw(Painter& painter) override;
+
+private:
+    const Sprite* sky = nullptr;
+    Handle<Character> _Character;
+    double characterX = 0;  // where he was a frame ago
+    float oriCharMoveSpeed = 0;
+};
+
+}  // namespace mirelo

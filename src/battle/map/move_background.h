@@ -1,0 +1,23 @@
+// Drifts its node to the left for ever, putting it back each time it reaches its destination.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace mirelo {
+
+class MoveBackground : public Component {
+public:
+    MoveBackground(float speed, float origin, float destination)
+        : speed(speed), PontoOriginal(origin), PontoDeDestino(destination) {}
+
+    void Update() override {
+        double& x = node().position.x;
+        x += speed * Time::Delta();
+        if (x <= PontoDeDestino) x = PontoOriginal;
+    }
+
+private:
+    float speed, PontoOriginal, PontoDeDestino;
+};
+
+}  // namespace mirelo
