@@ -3,8 +3,16 @@
 #include "battle/display/damage_number.h"
 #include "battle/display/hpbar.h"
 #include "battle/effects/effect_manager.h"
+#include "battle/hero/character.h"
+#include "battle/map/background_controller.h"
+#include "battle/monsters/monster.h"
+#include "battle/stage/game_manager.h"
+#include "battle/stage/stage_clear_time.h"
 #include "core/pooling_manager.h"
+#include "core/resource_manager.h"
+#include "data/data_table_manager.h"
 #include "engine/motion/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widget.h"
 #include "shell/main_scene.h"
 
@@ -22,13 +30,32 @@ void ConfigureDisplayPools(PoolingManager& pools) {
     pools.Pool_DamageNumber_Miss->Configure(Template::Of<DamageNumber>(Miss), 2);
 }
 
+void ConfigureFigures(PoolingManager& pools) {
+    ResourceManager& resources = ResourceManager::Instance();
+    resources.Character = {Template::Of<Character>()};
+    const DataTables& tables = DataTableManager::Instance();
+    for (const StageTableData& stage : tables.StageTable.dataArray) {
+        for (const int index : {stage.monsterindex, stage.bossindex}) {
+            const std::string path = "Monster/" + std::to_string(index);
+            if (resources.templatesByPath.contains(path)) continue;
+            resources.templatesByPath[path] = Monster::TemplateOf(tables.MonsterTableDic[index].modeltemplate);
+        }
+    }
+    pools.Pool_Monster_2001001->Configure(Monster::TemplateOf("2001001"), 0);
+    pools.Pool_Monster_2001002->Configure(Monster::TemplateOf("2001002"), 0);
+}
+
 }  // namespace
 
 void AssembleBattle([[maybe_unused]] Node& scene, MainScene& main, PoolingManager& pools) {
     Node& world = main.MainCamera->node();
     ConfigureDisplayPools(pools);
 
-    // OPEN(GameManager): the map on main.Canvas_Background's node, the figures in `world`, main.StageClearTIme
+    ConfigureMapPools(pools);
+    ConfigureFigures(pools);
+    main.StageClearTIme = Template::Of<StageClearTime>();
+    Make<BackgroundController>().Into(main.Canvas_Background->node());
+    Make<GameManager>().Into(world);
 
     // OPEN(PetManager): the companions in `world`
 

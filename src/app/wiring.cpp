@@ -19,6 +19,7 @@ void Wiring::Awake() {
     WireEconomy();
     WireBadges();
     WireStore();
+    WireBattle();
     WireClock();
     WireSaves();
     WireAds();

@@ -28,6 +28,9 @@ private:
     void WireBadges();
     void WireStore();
 
+    // wiring_battle.cpp
+    void WireBattle();
+
     // wiring_account.cpp
     void WireClock();
     void WireSaves();

@@ -1,3 +1,4 @@
+#include "battle/stage/game_manager.h"
 #include "meta/buff/ads_buff_popup.h"
 #include "meta/goals/achievement_popup.h"
 #include "meta/goals/daily_mission_popup.h"
@@ -24,7 +25,7 @@ void PopupManager::Show_QuestRewardInfoPopup() {
 }
 
 void PopupManager::Show_AdsBuffPopup() {
-    // OPEN(GameManager): if (!GameManager::Instance().isNormalPlaying) return;
+    if (!GameManager::Instance().isNormalPlaying) return;
     Opened(NewCopy<AdsBuffPopup>());
 }
 

@@ -3,6 +3,7 @@
 #include "battle/display/notices.h"
 #include "battle/display/talk_bubbles.h"
 #include "battle/effects/get_gold_effect.h"
+#include "battle/stage/game_manager.h"
 #include "core/common_class.h"
 #include "core/localization_manager.h"
 #include "core/pooling_manager.h"
@@ -66,8 +67,8 @@ void MainScene::UpdateResourceStatus(double goldGet) {
 }
 
 void MainScene::UpdateStageStatus() {
-    const int stage = UserDataManager::Instance().LastStage();  // OPEN(GameManager): GameManager::Instance().stage
-    const int monsterCount = 1;  // OPEN(GameManager): GameManager::Instance().monsterCount
+    const int stage = GameManager::Instance().stage;
+    const int monsterCount = GameManager::Instance().monsterCount;
     Label_Stage->SetKey("stage", stage);
     StageInfoButton->SetActive(true);
     WaveCount->SetActive(true);
@@ -77,7 +78,7 @@ void MainScene::UpdateStageStatus() {
 }
 
 void MainScene::UpdateComboCount() {
-    const int count = 0;  // OPEN(GameManager): GameManager::Instance().comboCount
+    const int count = GameManager::Instance().comboCount;
     if (count < 2) return Combo->SetActive(false);
     Label_ComboCount->SetKey("combo", count);
     if (!BossUI->IsActive()) Combo->SetActive(true);
@@ -90,7 +91,7 @@ void MainScene::NicknameUpdate() {
 }
 
 void MainScene::CheckRebirhtGuide() {
-    const int stage = UserDataManager::Instance().LastStage();  // OPEN(GameManager): GameManager::Instance().stage
+    const int stage = GameManager::Instance().stage;
     const int grade = UserDataManager::Instance().RebirthMaxGrade();
     Lobby->RebirthHelper->SetActive(grade < GameRule::RebirthMaxGrade &&
                                     DataTableManager::Instance().RebirthTableDic[grade + 1].conditionstage < stage);

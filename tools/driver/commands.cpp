@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "battle/hero/character.h"
+#include "battle/stage/game_manager.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/players.h"
@@ -45,12 +47,21 @@ Json Tree() {
     return nodes;
 }
 
+Json Stats() {
+    const GameManager* game = GameManager::Find();
+    if (!game || !game->character) throw std::runtime_error("there is no hero yet");
+    Json stats = Json::object();
+    for (int i = 0; i < kStatCount; ++i) stats[std::string(kStatNames[i])] = game->character->StatValue(Stat(i));
+    return stats;
+}
+
 Json Run(Driver& driver, std::string_view rest) {
     const std::string_view command = TakeWord(rest);
     if (command == "text") return driver.Text(rest);
     if (command == "shown") return driver.Shown(rest);
     if (command == "tree") return Tree();
     if (command == "popups") return driver.Popups();
+    if (command == "stats") return Stats();
     if (command == "get") return driver.Get(rest);
     if (command == "set") {
         const std::string_view key = TakeWord(rest);

@@ -1,5 +1,6 @@
 #include "battle/display/notices.h"
 
+#include "battle/stage/game_manager.h"
 #include "core/resource_manager.h"
 #include "data/data_table_manager.h"
 #include "player/user_data_manager.h"
@@ -7,8 +8,6 @@
 
 namespace mirelo {
 namespace {
-
-constexpr int kStagesPerRegion = 25;
 
 template <class... Children>
 Widget Band(Children&&... children) {
@@ -41,8 +40,9 @@ void RegionClearInfo::Build() {
 }
 
 void RegionClearInfo::Init() {
-    const int stage = UserDataManager::Instance().LastStage();  // OPEN(GameManager): GameManager::Instance().stage
-    Label_RemainStage->SetKey("regionclear_remainstage", kStagesPerRegion - (stage - 1) % kStagesPerRegion);
+    const int stage = GameManager::Instance().stage;
+    Label_RemainStage->SetKey("regionclear_remainstage",
+                              GameManager::kStagesPerRegion - (stage - 1) % GameManager::kStagesPerRegion);
     ShowFor(1.5f);
 }
 

@@ -5,7 +5,8 @@
 
 namespace mirelo {
 
-// "idle", "frontidle", "run", "attack1" (one second, the blow at 0.2), "landing" (touches down at 0.3), "turn", "jumpup".
+// "idle", "frontidle", "run", "attack1" (one second, the blow at 0.2), "landing" (touches down at 0.3), "turn",
+// "jumpup".
 std::span<const AnimationClip> HeroClips();
 // "idle", "run", "attack"; all loop.
 std::span<const AnimationClip> WolfClips();

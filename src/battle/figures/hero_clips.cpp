@@ -108,7 +108,8 @@ AnimationClip Attack() {
 }
 
 AnimationClip Landing() {
-    const auto beats = [](const char* piece, AnimationClip::Channel channel, float rest, float falling, float crouched) {
+    const auto beats = [](const char* piece, AnimationClip::Channel channel, float rest, float falling,
+                          float crouched) {
         return Track{piece,
                      channel,
                      {{0.28f, falling},
@@ -171,12 +172,8 @@ AnimationClip JumpUp() {
 
 std::span<const AnimationClip> HeroClips() {
     static const AnimationClip clips[] = {
-        Wearing(kCalm, Idle()),
-        Wearing(kCalm, FrontIdle()),
-        Wearing(kCalm, Run()),
-        Wearing(kFierce, Attack(), 0.7f),
-        Wearing(kFierce, Landing(), 0.65f),
-        Wearing(kDazed, Turn()),
+        Wearing(kCalm, Idle()),           Wearing(kCalm, FrontIdle()),        Wearing(kCalm, Run()),
+        Wearing(kFierce, Attack(), 0.7f), Wearing(kFierce, Landing(), 0.65f), Wearing(kDazed, Turn()),
         Wearing(kFierce, JumpUp()),
     };
     return clips;

@@ -84,7 +84,11 @@ std::vector<AnimationClip> Recoil(float away) {
     };
     return {
         {"still", 1, "", {}},
-        {"flinch", 0.3f, "", {jolt(X, 0, 22 * away), jolt(Rotation, 0, 4 * away), jolt(ScaleX, 1, 0.9f), jolt(ScaleY, 1, 1.05f)}, 0},
+        {"flinch",
+         0.3f,
+         "",
+         {jolt(X, 0, 22 * away), jolt(Rotation, 0, 4 * away), jolt(ScaleX, 1, 0.9f), jolt(ScaleY, 1, 1.05f)},
+         0},
     };
 }
 

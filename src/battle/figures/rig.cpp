@@ -19,9 +19,11 @@ Rigs ReadRigs() {
     for (size_t line = 1; line < rows.size(); ++line) {
         const std::vector<std::string>& row = rows[line];
         const auto number = [&](Column column) { return static_cast<float>(std::stoi(row.at(column))); };
-        const Rig::Piece piece{row.at(kPiece), row.at(kParent),
+        const Rig::Piece piece{row.at(kPiece),
+                               row.at(kParent),
                                row.at(kSprite).empty() ? nullptr : FindSprite(row[kSprite]),
-                               {number(kX), number(kY)}, number(kRotation)};
+                               {number(kX), number(kY)},
+                               number(kRotation)};
         Rig& rig = rigs[row[kFigure]];
         rig.pieces.push_back(piece);
         if (!piece.sprite || !piece.parent.empty()) continue;

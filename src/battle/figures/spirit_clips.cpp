@@ -60,7 +60,8 @@ std::span<const AnimationClip> FlyingSpiritClips() {
     static const AnimationClip clips[] = {
         Hover("idle", {1.7f}, 0),
         Hover("run", {0.8f}, 12),
-        Pounce(14, {Loop{0.9f}.Swing("wingBack", Rotation, 24, -26, 0, 3), Loop{0.9f}.Swing("tail", Rotation, -12, 16)}),
+        Pounce(14,
+               {Loop{0.9f}.Swing("wingBack", Rotation, 24, -26, 0, 3), Loop{0.9f}.Swing("tail", Rotation, -12, 16)}),
     };
     return clips;
 }

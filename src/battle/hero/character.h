@@ -13,7 +13,17 @@ class Rigidbody;
 
 class Character : public Combatant {
 public:
-    enum class CharacterState { Ready, Start, Move, Attack, Over, DungeonStart, DungeonClear, DungeonOver, DungeonExit };
+    enum class CharacterState {
+        Ready,
+        Start,
+        Move,
+        Attack,
+        Over,
+        DungeonStart,
+        DungeonClear,
+        DungeonOver,
+        DungeonExit
+    };
 
     float goldAdd = 0, bossDamageAdd = 0, instantDeath = 0;
     double lastPower = 0;

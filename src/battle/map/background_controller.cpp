@@ -26,7 +26,8 @@ void BackgroundController::Build() {
 }
 
 void BackgroundController::Init(bool isNewMap) {
-    if (!_Map || isNewMap) ChangeMap(DataTableManager::Instance().StageTableDic[GameManager::Instance().stage].mapindex);
+    if (!_Map || isNewMap)
+        ChangeMap(DataTableManager::Instance().StageTableDic[GameManager::Instance().stage].mapindex);
     _Map->Init();
 }
 

@@ -61,7 +61,8 @@ void Map::LateUpdate() {
         characterX = _Character->node().position.x;
     }
     Ground->Scroll(ran);
-    if (BackgroundController::Instance().isBackMoveSequence) ran -= oriCharMoveSpeed * kBackMoveSpeedBuff * Time::Delta();
+    if (BackgroundController::Instance().isBackMoveSequence)
+        ran -= oriCharMoveSpeed * kBackMoveSpeedBuff * Time::Delta();
     for (MapScrolling* layer : ScrollObjects) layer->Scroll(ran);
 }
 

@@ -13,6 +13,7 @@
 #include "data/game_rule.h"
 #include "engine/motion/camera.h"
 #include "engine/ui/image.h"
+#include "player/analytics_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/main_scene.h"
 
@@ -43,6 +44,7 @@ void GameManager::Build() {
 
 void GameManager::Awake() {
     PlayCam = node().GetInParents<Camera>();
+    stage = UserDataManager::Instance().LastStage();  // others show it when they start
 }
 
 void GameManager::Start() {
@@ -144,7 +146,7 @@ void GameManager::NormalMonsterSpawn() {
         scene.BossUI->SetActive(false);
         CommonClass::ClearChildTransform(*scene.StageClearTime);
     }
-    // OPEN(AnalyticsManager): AnalyticsManager::Instance().ReportStageStart();
+    AnalyticsManager::Instance().ReportStageStart(stage);
 }
 
 void GameManager::NormalBossSpawn() {
@@ -214,7 +216,7 @@ void GameManager::StopStagePlay() {
 
 void GameManager::SetNormalDefeatedAndNormalInit() {
     if (!IsStageRunning()) return;
-    // OPEN(AnalyticsManager): AnalyticsManager::Instance().ReportStageFail();
+    AnalyticsManager::Instance().ReportStageFail(stage);
     StopStagePlay();
     MainScene::Instance().SetStageDefeatedStatus();
     character->SetCharacterAction(Character::CharacterState::Over);

@@ -20,6 +20,7 @@ class GameManager : public SceneSingleton<GameManager> {
 public:
     enum class GameState { Ready, Normal, Over, Raid };  // Raid is a dungeon run of any kind
 
+    static constexpr int kStagesPerRegion = 25;
     static constexpr double kSpawnDistance = 5;  // ahead of the hero, just off the screen
     static constexpr double kMonsterDepth = -1;
 

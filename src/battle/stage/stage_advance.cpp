@@ -5,6 +5,7 @@
 #include "core/screen_effect_manager.h"
 #include "data/data_table_manager.h"
 #include "data/game_rule.h"
+#include "player/analytics_manager.h"
 #include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"
@@ -13,7 +14,6 @@
 namespace mirelo {
 namespace {
 
-constexpr int kStagesPerRegion = 25;
 constexpr double kRegionGoldFactor = 50;
 constexpr int kRegionItemCount = 5;
 
@@ -56,7 +56,7 @@ void GameManager::SetNormalNextStage() {
 
     const int clearedMap = stages[stage].mapindex;
     if (stage < GameRule::maxStage) user.SetLastStage(++stage);
-    if ((stage - 1) % kStagesPerRegion == 0) {
+    if ((stage - 1) % GameManager::kStagesPerRegion == 0) {
         scene.ShowSplashRegionClear();
         PayRegionReward();
     } else {
@@ -91,7 +91,7 @@ void GameManager::RecordBestStage() {
     UserDataManager& user = UserDataManager::Instance();
     user.SetAchMaxStage(stage);
     bestStageRaised();
-    // OPEN(AnalyticsManager): AnalyticsManager::Instance().ReportStageClear();
+    AnalyticsManager::Instance().ReportStageClear(stage);
     for (const Unlock& dungeon : kDungeonBadges) {
         if (IsJustUnlocked(dungeon.stage)) user.AddTempNoti(dungeon.name);
     }

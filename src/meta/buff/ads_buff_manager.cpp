@@ -1,5 +1,6 @@
 #include "meta/buff/ads_buff_manager.h"
 
+#include "battle/stage/game_manager.h"
 #include "core/wait_cache.h"
 #include "player/noti_manager.h"
 #include "player/user_data_manager.h"
@@ -8,10 +9,6 @@
 
 namespace mirelo {
 namespace {
-
-void RecomputeHeroStats() {
-    // OPEN(GameManager): if (const auto& hero = GameManager::Instance().character) hero->SetCharacterStats();
-}
 
 void ShowIcon(bool isActive) {
     const Lobby& lobby = *MainScene::Instance().Lobby;
@@ -27,7 +24,7 @@ void AdsBuffManager::AdsBuffCheck() {
     ShowIcon(isActive);
     countdown.Stop();
     if (!isActive) return;
-    RecomputeHeroStats();
+    GameManager::RefreshCharacterStats();
     if (!user.AdsRemoved()) countdown = StartSequence(CountDown());
 }
 
@@ -42,7 +39,7 @@ Sequence AdsBuffManager::CountDown() {
         co_await WaitCache::WaitSeconds(1);
         user.AddAdsBuffTime(-1);
     }
-    RecomputeHeroStats();
+    GameManager::RefreshCharacterStats();
     ShowIcon(false);
     NotiManager::Instance().NotiCheck_AdsBuffNoti();
 }

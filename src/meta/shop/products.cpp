@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "data/game_rule.h"
 #include "player/user_data_manager.h"
@@ -47,8 +48,7 @@ double GoldOfPack(int seconds, double goldPerKill) {
 }
 
 double GoldOfPackNow(int index) {
-    // OPEN(GameManager): the stage is GameManager::Instance().stage
-    const auto& stage = DataTableManager::Instance().StageTableDic[UserDataManager::Instance().LastStage()];
+    const auto& stage = DataTableManager::Instance().StageTableDic[GameManager::Instance().stage];
     return GoldOfPack(Row(index).productamount, stage.rewardgold);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/loading/title_picture.h"
 
+#include "battle/figures/figure.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/motion/particles.h"
 #include "engine/ui/canvas_group.h"
@@ -65,7 +66,9 @@ void TitlePicture::Build() {
     Swaying(Place(land, "Title_mid"), 16);
     Node& hill = Swaying(Place(land, "Title_near"), 34);
     Place(hill, "Shadow", kHeroPlace);
-    // OPEN(Figure): the hero stands at kHeroPlace on the hill.
+    Node& hero = hill.AddChild("Hero");
+    hero.position = kHeroPlace;
+    hero.Add<Figure>("hero").Play("frontidle");
     land.AddChild("Motes").Add<ParticleSystem>(kMotes);
 }
 

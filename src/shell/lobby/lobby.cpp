@@ -1,5 +1,7 @@
 #include "shell/lobby/lobby.h"
 
+#include "battle/hero/character.h"
+#include "battle/stage/game_manager.h"
 #include "core/common_class.h"
 #include "core/localization_manager.h"
 #include "core/pooling_manager.h"
@@ -57,9 +59,10 @@ void Lobby::CharacterLevelUp() {
 
     if (user.AchMaxCharacterLevel() < curLevel) user.SetAchMaxCharacterLevel(curLevel);
     AchievementManager::Instance().CheckAchievement();
-    // OPEN(GameManager): GameManager::Instance().character->SetCharacterStats();
+    GameManager::RefreshCharacterStats();
     UpdateLevelUpButtonData();
-    // OPEN(GameManager): Pool_LevelUpEffect->GetObject(hero).SetWorldPosition({hero.WorldPosition().x, 0, 0});
+    Node& hero = GameManager::Instance().character->node();
+    PoolingManager::Instance().Pool_LevelUpEffect->GetObject(hero).SetWorldPosition({hero.position.x, 0, 0});
     SoundManager::Instance().PlayFX("LevelUp");
 }
 
