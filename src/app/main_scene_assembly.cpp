@@ -7,6 +7,7 @@
 #include "core/pooling_manager.h"
 #include "core/safe_area.h"
 #include "core/screen_effect_manager.h"
+#include "growth/character/character_popup.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -64,7 +65,8 @@ void AddPopups(Node& scene, MainScene& main) {
     PopupManager& popups = *Make<PopupManager>().Into(scene).Get<PopupManager>();
     main.PopupCanvas = popups.Popup;
 
-    // OPEN(CharacterPopup): Make<CharacterPopup>().Hidden().Into(*popups.Popup), kept by popups and by main
+    popups._CharacterPopup = &Make<CharacterPopup>().Hidden().Into(*popups.Popup);
+    main.CharacterPopup = popups._CharacterPopup->Get<CharacterPopup>();
 
     // OPEN(PetPopup): the same
 

@@ -19,7 +19,6 @@ void Wiring::WireClock() {
     On(time.dayChanged, &DailyMissionManager::DailyMissionDayReset);
     On(time.missionCounted, [](int mission) { DailyMissionManager::Instance().CheckDailyMissionUp(mission); });
     On(time.playTimeCounted, [](int secondsToReward) {
-        // OPEN(CharacterView_Summary): the play-time label shows LifeTime
         if (secondsToReward <= 0) NotiManager::Instance().NotiCheck_CharacterNoti_Summary();
         PlayTimeRewardPopup* popup = PopupManager::Instance()._PlayTimeRewardPopup;
         if (popup && popup->IsRunning()) popup->Init();

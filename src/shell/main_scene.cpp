@@ -12,6 +12,7 @@
 #include "data/data_table_manager.h"
 #include "engine/base/random.h"
 #include "engine/motion/camera.h"
+#include "growth/character/character_popup.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -98,7 +99,7 @@ void MainScene::CheckRebirhtGuide() {
 }
 
 void MainScene::UpdateCharacterPopupViewData() {
-    // OPEN(CharacterPopup): CharacterPopup->UpdateViewData();
+    CharacterPopup->UpdateViewData();
 }
 
 void MainScene::UpdatePetPopupViewData() {

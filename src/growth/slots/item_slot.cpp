@@ -35,9 +35,7 @@ void ItemSlot::ShowItem(int itemUid, int itemIndex, bool isEquipped) {
 }
 
 void ItemSlot::OpenPopupOnPress(bool isBook) {
-    SetRowPress(*Button_ItemSlot, [this, isBook] {
-        // OPEN(ItemPopup): PopupManager::Instance().Show_ItemPopup(uid, isBook, index);
-    });
+    SetRowPress(*Button_ItemSlot, [this, isBook] { PopupManager::Instance().Show_ItemPopup(uid, isBook, index); });
 }
 
 void ItemSlot::Init(int itemUid) {

@@ -27,7 +27,7 @@ void SkillInventorySlot::ShowRow(int skillIndex, bool isBook, bool isSkillSelect
     Label_Name->SetKey("Skill/" + DataTableManager::Instance().SkillTableDic[index].name);
     Button_SkillSelect->node().SetActive(isSkillSelect);
     SetRowPress(*Button_SkillInventorySlot, [this, isBook, isSkillSelect] {
-        // OPEN(SkillPopup): PopupManager::Instance().Show_SkillPopup(index, isBook, isSkillSelect);
+        PopupManager::Instance().Show_SkillPopup(index, isBook, isSkillSelect);
     });
 }
 

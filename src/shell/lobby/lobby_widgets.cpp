@@ -123,7 +123,7 @@ Widget Lobby::MakeLevelUpButton() {
 Widget Lobby::MakeMenuBar() {
     Widget hero = MenuButton("Menu_hero", "lobby_character").Bind(FIELD(Button_Character));
     hero.Add(kit::BadgeDot(Badge::LobbyNoti_Character));
-    // OPEN(CharacterPopup): hero.OnPress(ACTION(ButtonCharacter));
+    hero.OnPress(ACTION(ButtonCharacter));
 
     Widget companions = MenuButton("Menu_companions", "lobby_pet").Bind(FIELD(Button_Pet));
     companions.Add(kit::BadgeDot(Badge::LobbyNoti_Pet));
