@@ -1,6 +1,7 @@
 #include "growth/items/merge_slot.h"
 
 #include "core/color_manager.h"
+#include "growth/common/awakening_material_list.h"
 #include "growth/common/toasts.h"
 #include "growth/items/item_merge_popup.h"
 #include "growth/slots/item_slot.h"
@@ -66,7 +67,7 @@ void MergeSlot::SetMerge(bool isMergeAll) {
     DailyMissionManager::Instance().CheckDailyMissionUp(kMissionItemMerge);
     if (isMergeAll) return ParentPopup->ShowMergeAllResult(*result);
     ChestRewardPopup::ShowItem(result->uid, result->isSuccess ? "itemmerge_mergesuccess" : "itemmerge_mergefail")
-        .ShowMaterials(result->awakeningMaterials);
+        .GetMaterialList->Init(result->awakeningMaterials);
     MainScene::Instance().UpdateCharacterPopupViewData();
     ParentPopup->UpdateMergeData();
     NotiManager::Instance().NotiCheck_PetNoti_Spirit();

@@ -1,34 +1,28 @@
 // Opens a chest on one item that has just been granted.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "shell/popups/simple_popup.h"
 
 namespace mirelo {
 
+class AwakeningMaterialList;
 class ItemSlot;
 class Reveal;
 
 class ChestRewardPopup : public SimplePopupDisableOnly {
 public:
-    static constexpr int kMaterialKinds = 4;
-
     mirelo::ItemSlot* ItemSlot = nullptr;
     Label *Label_Header = nullptr, *Label_Des1 = nullptr, *Label_Des2 = nullptr;
     Reveal* ActiveAnimation = nullptr;
-    std::array<Node*, kMaterialKinds> AwakeningMaterialSlot{};
-    std::array<Label*, kMaterialKinds> Label_AwakeningMaterialCount{};
-    Node* GetMaterialList = nullptr;
+    AwakeningMaterialList* GetMaterialList = nullptr;
 
     // Opens the popup on an owned item, with its name and description. A press on the item closes it.
     static ChestRewardPopup& ShowItem(int uid, std::string_view headerKey = "chestreward_header");
 
     // An empty text leaves its label as it was.
     void Init(const std::string& header, const std::string& des1, const std::string& des2);
-    // The materials 1001 to 1004 that came with the item; a kind with none stays hidden.
-    void ShowMaterials(const std::array<int, kMaterialKinds>& counts);
 
     void Build() override;
 };
