@@ -1,5 +1,7 @@
 #include "growth/character/character_view_summary.h"
 
+#include "battle/hero/character.h"
+#include "battle/stage/game_manager.h"
 #include "core/common_class.h"
 #include "growth/character/character_ui.h"
 #include "growth/character/stats_popup.h"
@@ -51,7 +53,7 @@ void CharacterView_Summary::Init() {
     character->UIInit();
     EquipItemSlotUpdate();
     Label_RebirthCount->SetKey("age", SaturatingAdd(UserDataManager::Instance().RebirthCount(), 1));
-    // OPEN(GameManager): Label_Power->SetText(Format("{0:#,0}", GameManager::Instance().character->lastPower));
+    Label_Power->SetText(Format("{0:#,0}", GameManager::Instance().character->lastPower));
     ShowLifeTime();
     StatsPopup->Init();
 }

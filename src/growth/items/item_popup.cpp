@@ -1,5 +1,7 @@
 #include "growth/items/item_popup.h"
 
+#include "battle/hero/character.h"
+#include "battle/stage/game_manager.h"
 #include "core/color_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/common/toasts.h"
@@ -127,7 +129,7 @@ void ItemPopup::WearOnItsPart(int wornUid) {
     Item* worn = user.EditItem(wornUid);
     if (worn) worn->IsUse = true;
     slot = worn ? wornUid : 0;
-    // OPEN(GameManager): GameManager::Instance().character->SetCharacterStats();
+    GameManager::Instance().character->SetCharacterStats();
     RefreshItemViews();
     Close();
 }

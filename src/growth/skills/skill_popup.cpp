@@ -1,5 +1,7 @@
 #include "growth/skills/skill_popup.h"
 
+#include "battle/hero/character.h"
+#include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/common/equip_slots.h"
 #include "growth/slots/skill_slot.h"
@@ -47,7 +49,7 @@ void SkillPopup::EquipSkill() {
     if (!kSkillSlots.Equip(index)) return;
     MainScene::Instance().UpdateCharacterPopupViewData();
     // OPEN(SkillManager): SkillManager::Instance().SetSkillEquip(index);
-    // OPEN(GameManager): GameManager::Instance().character->SetCharacterStats();
+    GameManager::Instance().character->SetCharacterStats();
     Close();
 }
 
@@ -55,7 +57,7 @@ void SkillPopup::UnEquipSkill() {
     kSkillSlots.UnEquip(index);
     MainScene::Instance().UpdateCharacterPopupViewData();
     // OPEN(SkillManager): SkillManager::Instance().SetSkillUnEquip(index);
-    // OPEN(GameManager): GameManager::Instance().character->SetCharacterStats();
+    GameManager::Instance().character->SetCharacterStats();
     Close();
 }
 
