@@ -1,0 +1,225 @@
+#include "battle/display/damage_number.h"
+#include "battle/display/hpbar.h"
+#include "battle/display/notices.h"
+#include "battle/display/talk_bubbles.h"
+#include "core/pooling_manager.h"
+#include "data/data_table_manager.h"
+#include "driver/players.h"
+#include "engine/motion/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "meta/goals/daily_mission_manager.h"
+#include "platform/local_store.h"
+#include "player/reward_manager.h"
+#include "shell/lobby/level_price.h"
+#include "shell/lobby/lobby.h"
+#include "shell/main_scene.h"
+#include "shell/popups/popup_manager.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(LevelPrice, FollowsThePolynomialInSinglePrecision) {
+    int level = 0;
+    for (const double price : {1, 2, 4, 8, 16, 31, 57}) {
+        EXPECT_EQ(LevelPrice(++level, 1), price);
+        EXPECT_EQ(LevelPrice(level, 10), price + 9);
+    }
+    constexpr double kExact = (1e12 - 6e9 + 23e6 - 18e3 + 24) / 24;
+    EXPECT_EQ(LevelPrice(1000, 1) - kExact, 1349);
+}
+
+class MainScreen : public GameTest {
+protected:
+    // A player who is past every tutorial, with no gold.
+    void Begin(const std::vector<std::pair<std::string, int>>& properties = {}) {
+        game.Login();
+        BecomePlayer("middle");
+        user().SetGold(0);
+        for (const auto& [key, value] : properties) game.Set(key, std::to_string(value));
+        game.Start();
+    }
+
+    static MainScene& main() { return MainScene::Instance(); }
+    static const DataTables& tables() { return DataTableManager::Instance(); }
+    static double Price(int level) {
+        return LevelPrice(level, tables().CharacterLevelTableDic[kHeroLevelRowIndex].basecostgold);
+    }
+};
+
+TEST_F(MainScreen, OnePressBuysEveryLevelThatTheGoldCovers) {
+    Begin({{"CharacterLevel", 1}, {"AchMaxCharacterLevel", 3}});
+    const Button& button = *main().Lobby->Button_LevelUp;
+    EXPECT_FALSE(button.interactable);
+    RewardManager::Instance().GetGold(Price(1) + Price(2) + Price(3) + 1);
+    EXPECT_TRUE(button.interactable);
+
+    game.Press("Button_LevelUp");
+    EXPECT_EQ(user().CharacterLevel(), 4);
+    EXPECT_EQ(user().AchMaxCharacterLevel(), 4);
+    EXPECT_EQ(DailyMissionManager::DailyMissionTypeToCurValue(tables().DailyMissionTableDic[kMissionLevelUp].type), 3);
+    EXPECT_EQ(game.Text("Label_Gold"), "1");
+    EXPECT_EQ(game.Text("Lobby/Label_Level"), TextOf("lobby_level", 4));
+    EXPECT_EQ(game.Text("Lobby/Label_CostGold"), Format("{0}", Price(4)));
+    EXPECT_FALSE(button.interactable);
+}
+
+TEST_F(MainScreen, LevellingStopsAtTheTopWithGoldLeft) {
+    const int top = tables().CharacterTableDic[kHeroIndex].maxlevel;
+    Begin({{"CharacterLevel", top - 2}});
+    RewardManager::Instance().GetGold(10 * Price(top));
+    game.Press("Button_LevelUp");
+    EXPECT_EQ(user().CharacterLevel(), top);
+    EXPECT_GT(user().Gold(), 7 * Price(top));
+    EXPECT_EQ(game.Text("Lobby/Label_CostGold"), TextOf("lobby_level_max"));
+    EXPECT_FALSE(main().Lobby->Button_LevelUp->interactable);
+}
+
+TEST_F(MainScreen, TheRebirthHintWaitsForTheStageAfterTheCondition) {
+    const int condition = tables().RebirthTableDic[1].conditionstage;
+    const struct {
+        int grade, stage;
+        bool shown;
+    } cases[] = {{0, condition, false}, {0, condition + 1, true}, {GameRule::RebirthMaxGrade, 1700, false}};
+    for (const auto& [grade, stage, shown] : cases) {
+        Begin({{"RebirthMaxGrade", grade}, {"LastStage", stage}});
+        EXPECT_EQ(game.Shown("RebirthHelper"), shown) << "grade " << grade << ", stage " << stage;
+        game.Relaunch();
+    }
+}
+
+TEST_F(MainScreen, AWaitingRebirthRewardTakesTheQuestsPlace) {
+    Begin();
+    EXPECT_FALSE(game.Shown("RebirthRewardSlot"));
+    user().SetRebirthRewardClaimable(true);
+    main().Lobby->UpdateRebirthRewardSlot();
+    EXPECT_FALSE(game.Shown("QuestRewardSlot"));
+    EXPECT_THAT(game.Text("Label_RebirthRewardDescription"),
+                testing::HasSubstr(TextOf("Rebirth/" + tables().RebirthTableDic[user().RebirthMaxGrade()].name)));
+}
+
+TEST_F(MainScreen, TheBackKeyClosesTheNewestPopupAndThenOffersToLeave) {
+    Begin();
+    game.Press("StageInfoButton");
+    PopupManager::Instance().Show_ExitPopup();
+    EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup", "StageInfoPopup"));
+    PopupManager::Instance().Show_StageInfoPopup();
+    EXPECT_THAT(game.Popups(), ElementsAre("StageInfoPopup", "ExitPopup")) << "opened again, it stands there once";
+
+    game.Back();
+    EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup"));
+    game.Back();
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    game.Back();
+    EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup"));
+}
+
+TEST_F(MainScreen, TheWaitOverlayHoldsTimeAndInputUntilTheFirstRelease) {
+    Begin();
+    main().ShowServerLoading(true);
+    main().ShowServerLoading(true);
+    game.Wait(0.02);
+    const Microseconds heldAt = Time::Now(Clock::Game);
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(Time::Now(Clock::Game), heldAt);
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    EXPECT_EQ(game.Reach(game.Require("StageInfoButton")), nullptr);
+
+    main().ShowServerLoading(false);
+    game.Back();
+    EXPECT_GT(Time::Now(Clock::Game), heldAt);
+    EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup"));
+}
+
+TEST_F(MainScreen, AFailedSaveIsToldInRed) {
+    Begin();
+    LocalStore::Instance().writeFailed.emit();
+    EXPECT_EQ(Toast(), TextOf("message_storewritefailed"));
+}
+
+TEST_F(MainScreen, StageInfoShowsTheRowOfTheCurrentStage) {
+    Begin({{"LastStage", 900}});
+    const StageTableData& row = tables().StageTableDic[900];
+    game.Press("StageInfoButton");
+    EXPECT_EQ(game.Text("StageInfoPopup/Label_Stage"), "900");
+    EXPECT_EQ(game.Text("Label_Dodge"), Format("{0:p2}", row.dodgeadd));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(game.Text(Format("Label_Reduce{0}", i)), Format("{0:p2}", row.attributereduce[i]));
+        EXPECT_EQ(game.Text(Format("Label_Penetration{0}", i)), Format("{0:p2}", row.attributepenetrate[i]));
+    }
+}
+
+TEST_F(MainScreen, NumbersOfOneSwingStackAppearInTurnAndGoBackToTheirPool) {
+    Begin();
+    Node& target = main().MainCamera->node().AddChild();
+    target.position = {5, 0, 0};
+    const auto show = [&](DamageNumber::Kind kind, double amount, float height) {
+        DamageNumber::Show(kind, target, amount, {0, 1, 0}, height);
+        return Handle<Node>(main().Damage->Children().back());
+    };
+    const Handle<Node> heal = show(DamageNumber::Kind::Heal, 1234.6, 0);
+    const Handle<Node> late = show(DamageNumber::Kind::Skill, 999.4, 0.9f);
+    EXPECT_EQ(heal->Get<Label>()->Text(), "+1,235");
+    EXPECT_EQ(late->Get<Label>()->Text(), "999");
+    EXPECT_NEAR(late->WorldPosition().y, 1.9, 1e-6);
+    EXPECT_EQ(heal->opacity, 1);
+    game.Wait(0.08);
+    EXPECT_EQ(late->opacity, 0);
+    game.Wait(0.02);
+    EXPECT_EQ(late->opacity, 1);
+    game.Wait(0.4);
+    EXPECT_FALSE(heal);
+    EXPECT_TRUE(late);
+    game.Wait(0.1);
+    EXPECT_FALSE(late);
+}
+
+TEST_F(MainScreen, AHealthBarKeepsOverItsTargetAndOutlivesIt) {
+    Begin();
+    Node& target = main().MainCamera->node().AddChild();
+    target.position = {3, 1, 0};
+    Hpbar& bar = PoolingManager::Instance().Pool_Hpbar_Monster->GetObject<Hpbar>(*main().HpbarMonster);
+    bar.TargetObject = target;
+    game.Wait(0.2);
+    const Vec2 place = bar.node().CanvasPosition();
+    const Vec2 wanted = target.CanvasPosition() + bar.Offset;
+    EXPECT_NEAR(place.x, wanted.x, 0.01);
+    EXPECT_NEAR(place.y, wanted.y, 0.01);
+
+    target.Destroy();
+    bar.HpGauge->fillAmount = 0;
+    game.Wait(0.04);
+    EXPECT_EQ(bar.node().CanvasPosition(), place);
+    EXPECT_NEAR(bar.FollowingGauge->fillAmount, 0.81, 1e-5);
+}
+
+TEST_F(MainScreen, OnlyAForcedTalkReplacesTheBubble) {
+    Begin();
+    main().ShowCharacterTalk("tip", true, false);
+    main().ShowCharacterTalk("lost", false, true);
+    EXPECT_EQ(game.Text("Label_Tip"), "tip");
+    main().ShowCharacterTalk("forced", true, true);
+    EXPECT_EQ(game.Text("_CharacterTalkBubble/Label_Talk"), "forced");
+    EXPECT_FALSE(game.Shown("Label_Tip"));
+}
+
+TEST_F(MainScreen, ThePowerNoticeShowsTheChangeForASecond) {
+    Begin();
+    main().ShowPowerDeltaNoti(1250, 1000);
+    EXPECT_EQ(game.Text("PowerDeltaNoti/Label_Power"), TextOf("poweramount", 1250));
+    EXPECT_EQ(game.Text("PowerDeltaNoti/Label_Delta"), "250");
+    EXPECT_TRUE(game.Shown("Image_Increase"));
+    EXPECT_FALSE(game.Shown("Image_Decrease"));
+    game.Wait(1.02);
+    EXPECT_FALSE(game.Shown("PowerDeltaNoti/Label_Delta"));
+}
+
+}  // namespace
+}  // namespace mirelo
