@@ -19,7 +19,10 @@ void Wiring::WireClock() {
     On(time.dayChanged, &DailyMissionManager::DailyMissionDayReset);
     On(time.missionCounted, [](int mission) { DailyMissionManager::Instance().CheckDailyMissionUp(mission); });
     On(time.playTimeCounted, [](int secondsToReward) {
-        if (secondsToReward <= 0) NotiManager::Instance().NotiCheck_CharacterNoti_Summary();
+        NotiManager& badges = NotiManager::Instance();
+        if (secondsToReward <= 0 && !badges.IsOn(Badge::CharacterNoti_Summary)) {
+            badges.NotiCheck_CharacterNoti_Summary();
+        }
         PlayTimeRewardPopup* popup = PopupManager::Instance()._PlayTimeRewardPopup;
         if (popup && popup->IsRunning()) popup->Init();
     });

@@ -14,9 +14,7 @@ constexpr float kReloadSeconds = 3;
 
 }  // namespace
 
-void AdsManager::Watching::await_suspend(Sequence::Frame frame) const {
-    WaitUntil([] { return !Instance().showing; }).await_suspend(frame);
-}
+AdsManager::Watching::Watching(bool opened) : WaitUntil([] { return !Instance().showing; }), opened(opened) {}
 
 // The main scene's screens read the removal flag as they start, long before the client has answered.
 void AdsManager::Awake() {

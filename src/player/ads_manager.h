@@ -21,16 +21,18 @@ public:
     static inline bool isAdsWatchingCompleted = false;
     static inline bool isAdsRemoveStatus = false;
 
-    struct Watching {
+    class Watching : public WaitUntil {
+    public:
+        explicit Watching(bool opened);
         bool await_ready() const { return !opened; }
-        void await_suspend(Sequence::Frame frame) const;
         bool await_resume() const { return opened ? isAdsWatchingCompleted : isAdsRemoveStatus; }
 
+    private:
         bool opened;
     };
     // True when the advertisement has closed, however early, and at once if advertisements are removed. False, with
     // the player already told, if none could be shown.
-    [[nodiscard]] Watching Watch() { return {!isAdsRemoveStatus && ShowAds()}; }
+    [[nodiscard]] Watching Watch() { return Watching(!isAdsRemoveStatus && ShowAds()); }
 
     void LoadAds();
     bool ShowAds();

@@ -101,6 +101,12 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     }
     isTestUser = ParseVersion(EntryOr(result.titleData, "TestVersionaOS", "")) == clientVersion;
 
+    // What looks like damage to an outdated game may be the work of a newer one, and must not be repaired.
+    const bool outdated = serverVersion > clientVersion;
+    if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime).damaged) {
+        return loginEnded.emit(LoginEnd::UpdateRequired);
+    }
+
     if (result.newlyCreated) {
         StartNewPlayer();
     } else if (!LoadPlayer(result)) {
@@ -114,7 +120,7 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
 
     spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion, *serverVersion);
     if (serverVersion == kServiceClosed) return loginEnded.emit(LoginEnd::ServerUnavailable);
-    if (serverVersion > clientVersion) return loginEnded.emit(LoginEnd::UpdateRequired);
+    if (outdated) return loginEnded.emit(LoginEnd::UpdateRequired);
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");
     loginEnded.emit(LoginEnd::Ready);

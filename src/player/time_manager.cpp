@@ -65,8 +65,8 @@ Sequence TimeManager::RunTimer() {
             user.AddLifeTime(1);
             ++dataSaveCheckTime;
             ++timeUpdateValue;
-            playTimeCounted.emit(
-                SaturatingAdd(GameRule::LifeTimeRewardTimeSeconds - user.LifeTime(), user.LifeTimeRewardLastTime()));
+            const int sinceReward = SaturatingSubtract(user.LifeTime(), user.LifeTimeRewardLastTime());
+            playTimeCounted.emit(SaturatingSubtract(GameRule::LifeTimeRewardTimeSeconds, sinceReward));
         }
         if (timeUpdateValue >= kStampSeconds) {
             StampLogOut();

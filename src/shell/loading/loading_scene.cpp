@@ -6,6 +6,7 @@
 #include "core/safe_area.h"
 #include "core/scenes.h"
 #include "core/screen_effect_manager.h"
+#include "core/sound_manager.h"
 #include "core/wait_cache.h"
 #include "platform/device.h"
 #include "platform/local_store.h"
@@ -25,7 +26,7 @@ constexpr float kPanelWidth = 900;
 
 // At the foot of the screen, on the dark grass.
 Widget AtFoot(Widget content) {
-    return content.Width(kPanelWidth).AlignY(1).Margin(Insets{0, 0, 0, kit::kLargeIcon});
+    return content.Width(kPanelWidth).AlignY(1).Margin(Insets{0, 0, 0, kit::kButtonHeight});
 }
 
 Widget AccountButton(Color face, std::string_view icon, std::string_view key) {
@@ -81,7 +82,7 @@ Widget LoadingScene::Logos() {
 void LoadingScene::Awake() {
     Time::Instance().targetFrameRate = kFramesPerSecond;
     BackendController& backend = BackendController::Instance();
-    backend.stateReady.connect(sigc::track_obj([this] { isLoginSucess = true; }, *this));
+    backend.stateReady.connect(sigc::mem_fun(*this, &LoadingScene::OnStateReady));
     backend.stateRestored.connect(
         sigc::mem_fun(LoadingScenePopupManager::Instance(), &LoadingScenePopupManager::Show_SaveRestoredPopup));
     backend.loginEnded.connect(sigc::mem_fun(*this, &LoadingScene::OnLoginEnded));
@@ -155,6 +156,11 @@ void LoadingScene::AttemptQuickLogin() {
 void LoadingScene::OnTimeRequestFailed() {
     Label_Waiting->SetKey("message_noservertime");
     ShowSimpleMessage(LocalizationManager::Get("message_noservertime"), kRed);
+}
+
+void LoadingScene::OnStateReady() {
+    isLoginSucess = true;
+    SoundManager::Instance().SoundSettingUpdate();  // the settings may have left with the device's last player
 }
 
 void LoadingScene::OnLoginEnded(LoginEnd end) {

@@ -48,6 +48,7 @@ private:
     void SetStartStatus(bool isAuthInit);
     void ShowOnly(const Node* panel);
     void ShowWaiting(const std::string& reasonKey);
+    void OnStateReady();
     void OnLoginEnded(LoginEnd end);
     void OnTimeRequestFailed();
     Sequence EnterMainScene();
