@@ -2,13 +2,14 @@
 
 #include "data/data_tables.h"
 #include "player/reward_manager.h"
+#include "player/seal_rules.h"
+#include "player/spirit_rules.h"
 #include "player/user_data_manager.h"
 
 namespace mirelo::badges {
 namespace {
 
 constexpr int kItemsPerMerge = 4;
-constexpr int kFirstMaterial = 1001;
 
 struct Pass {
     std::string_view event;
@@ -22,26 +23,6 @@ constexpr Pass kPasses[] = {{"gradepass_01", 1401001, 9006001},
 
 bool IsSpare(const Item& item) {
     return !item.IsUse && !item.IsLocked;
-}
-
-bool CanLevelUp(const Spirit& spirit, const DataTables& tables) {
-    if (spirit.Level >= GameRule::SpiritMaxLevel) return false;
-    const SpiritLevelTableData& row = tables.SpiritLevelTableDic[spirit.Level];
-    return spirit.Count >= std::array{row.exp_speed, row.exp_raid, row.exp_attribute}[spirit.Index];
-}
-
-bool CanAwaken(const Spirit& spirit, const UserDataManager& user) {
-    if (!user.IsUnlocked(GameRule::ContentsUnlockSpiritAwakening)) return false;
-    int step = 1;
-    for (const SpiritAwakening& line : spirit.Awakening) step += line.Level;
-    const std::array dungeonStages = {user.SpeedDungeonStage(), user.RaidDungeonStage(), user.AttributeDungeonStage()};
-    if (step > dungeonStages[spirit.Index]) return false;
-
-    int material = kFirstMaterial;
-    for (const int perStep : GameRule::SpiritAwakeningBaseMaterials) {
-        if (user.MaterialCount(material++) < perStep * step) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -82,10 +63,9 @@ bool CanMergeArtifacts(const UserDataManager& user, const DataTables& tables) {
 }
 
 bool CanGrowSpirit(const UserDataManager& user, const DataTables& tables) {
-    constexpr int kSpiritKinds = 3;
     return std::ranges::any_of(user.SpiritInventory(), [&](const Spirit& spirit) {
-        if (spirit.Index < 0 || spirit.Index >= kSpiritKinds) return false;
-        return CanLevelUp(spirit, tables) || CanAwaken(spirit, user);
+        if (spirit.Index < 0 || spirit.Index >= std::ssize(spirits::kTypes)) return false;
+        return spirits::CanLevelUp(spirit, tables.SpiritLevelTableDic[spirit.Level]) || spirits::CanAwaken(spirit, user);
     });
 }
 
@@ -100,16 +80,11 @@ bool OwnsMarblesForAllSlots(const UserDataManager& user) {
 std::array<bool, 3> ReadySeals(const UserDataManager& user, const DataTables& tables) {
     constexpr std::array kUnlockStages = {GameRule::ContentsUnlockSeal, GameRule::ContentsUnlockSeal1,
                                           GameRule::ContentsUnlockSeal2};
-    const auto hasSpare = [&](int index) {
-        return std::ranges::any_of(user.ItemInventory(),
-                                   [index](const Item& item) { return item.Index == index && IsSpare(item); });
-    };
     std::array<bool, 3> ready{};
     for (const Seal& seal : user.SealInventory()) {
         if (seal.Type < 0 || seal.Type >= std::ssize(ready) || !user.IsUnlocked(kUnlockStages[seal.Type])) continue;
         const SealTableData& row = tables.SealTableDic[seal.Index];
-        if (row.grade == GameRule::SealMaxGrade && row.progress == GameRule::SealMaxProgress) continue;
-        ready[seal.Type] = std::ranges::all_of(row.materialindex, hasSpare);
+        ready[seal.Type] = !seals::IsComplete(row) && seals::HasMaterials(row, user.ItemInventory());
     }
     return ready;
 }

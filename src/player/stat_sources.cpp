@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "data/data_tables.h"
+#include "player/spirit_rules.h"
 #include "player/user_data_manager.h"
 
 namespace mirelo {
@@ -120,16 +121,11 @@ bool StatSources::IsPackagePurchased(int artifactIndex) const {
 }
 
 StatValues StatSources::Spirits() const {
-    const SpiritLevelTableData& speed = tables.SpiritLevelTableDic[user.SpiritLevel(0)];
-    const SpiritLevelTableData& raid = tables.SpiritLevelTableDic[user.SpiritLevel(1)];
-    const SpiritLevelTableData& attribute = tables.SpiritLevelTableDic[user.SpiritLevel(2)];
     StatValues stats;
-    stats[speed.rewardeffecttype_speed_0] += speed.rewardeffectvalue_speed_0;
-    stats[speed.rewardeffecttype_speed_1] += speed.rewardeffectvalue_speed_1;
-    stats[raid.rewardeffecttype_raid_0] += raid.rewardeffectvalue_raid_0;
-    stats[raid.rewardeffecttype_raid_1] += raid.rewardeffectvalue_raid_1;
-    stats[attribute.rewardeffecttype_attribute_0] += attribute.rewardeffectvalue_attribute_0;
-    stats[attribute.rewardeffecttype_attribute_1] += attribute.rewardeffectvalue_attribute_1;
+    for (int index = 0; index < std::ssize(spirits::kTypes); ++index) {
+        const spirits::LevelRow row = spirits::AtLevel(tables.SpiritLevelTableDic[user.SpiritLevel(index)], index);
+        for (const auto& [stat, value] : row.effects) stats[stat] += value;
+    }
     return stats;
 }
 
