@@ -8,6 +8,7 @@
 #include "core/safe_area.h"
 #include "core/screen_effect_manager.h"
 #include "growth/character/character_popup.h"
+#include "growth/pets/pet_popup.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -68,7 +69,8 @@ void AddPopups(Node& scene, MainScene& main) {
     popups._CharacterPopup = &Make<CharacterPopup>().Hidden().Into(*popups.Popup);
     main.CharacterPopup = popups._CharacterPopup->Get<CharacterPopup>();
 
-    // OPEN(PetPopup): the same
+    popups._PetPopup = &Make<PetPopup>().Hidden().Into(*popups.Popup);
+    main.PetPopup = popups._PetPopup->Get<PetPopup>();
 
     popups._ShopPopup = &Make<ShopPopup>().Hidden().Into(*popups.Popup);
     main.ShopPopup = popups._ShopPopup->Get<ShopPopup>();

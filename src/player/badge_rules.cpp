@@ -65,7 +65,8 @@ bool CanMergeArtifacts(const UserDataManager& user, const DataTables& tables) {
 bool CanGrowSpirit(const UserDataManager& user, const DataTables& tables) {
     return std::ranges::any_of(user.SpiritInventory(), [&](const Spirit& spirit) {
         if (spirit.Index < 0 || spirit.Index >= std::ssize(spirits::kTypes)) return false;
-        return spirits::CanLevelUp(spirit, tables.SpiritLevelTableDic[spirit.Level]) || spirits::CanAwaken(spirit, user);
+        return spirits::CanLevelUp(spirit, tables.SpiritLevelTableDic[spirit.Level]) ||
+               spirits::CanAwaken(spirit, user);
     });
 }
 

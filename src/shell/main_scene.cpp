@@ -13,6 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/motion/camera.h"
 #include "growth/character/character_popup.h"
+#include "growth/pets/pet_popup.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -103,7 +104,7 @@ void MainScene::UpdateCharacterPopupViewData() {
 }
 
 void MainScene::UpdatePetPopupViewData() {
-    // OPEN(PetPopup): PetPopup->UpdateViewData();
+    PetPopup->UpdateViewData();
 }
 
 void MainScene::SetStageDefeatedStatus() {

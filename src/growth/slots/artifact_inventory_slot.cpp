@@ -14,9 +14,8 @@ void ArtifactInventorySlot::Build() {
 }
 
 void ArtifactInventorySlot::OpenPopupOnPress(bool isBook) {
-    SetRowPress(*Button_ArtifactInventorySlot, [this, isBook] {
-        // OPEN(ArtifactPopup): PopupManager::Instance().Show_ArtifactPopup(index, isBook);
-    });
+    SetRowPress(*Button_ArtifactInventorySlot,
+                [this, isBook] { PopupManager::Instance().Show_ArtifactPopup(index, isBook); });
 }
 
 void ArtifactInventorySlot::Init(int artifactIndex) {

@@ -13,9 +13,8 @@ void MarbleInventorySlot::Build() {
 }
 
 void MarbleInventorySlot::OpenPopupOnPress(bool isBook) {
-    SetRowPress(*Button_MarbleInventorySlot, [this, isBook] {
-        // OPEN(MarblePopup): PopupManager::Instance().Show_MarblePopup(index, isBook);
-    });
+    SetRowPress(*Button_MarbleInventorySlot,
+                [this, isBook] { PopupManager::Instance().Show_MarblePopup(index, isBook); });
 }
 
 void MarbleInventorySlot::Init(int marbleIndex) {

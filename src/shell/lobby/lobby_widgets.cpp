@@ -127,7 +127,7 @@ Widget Lobby::MakeMenuBar() {
 
     Widget companions = MenuButton("Menu_companions", "lobby_pet").Bind(FIELD(Button_Pet));
     companions.Add(kit::BadgeDot(Badge::LobbyNoti_Pet));
-    // OPEN(PetPopup): companions.OnPress(ACTION(ButtonPet));
+    companions.OnPress(ACTION(ButtonPet));
 
     Widget dungeon = MenuButton("Menu_dungeon", "lobby_dungeon").Bind(FIELD(Button_Dungeon));
     dungeon.Add(kit::BadgeDot(Badge::LobbyNoti_Dungeon));
