@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "meta/goals/achievement_manager.h"
+#include "meta/goals/daily_mission_manager.h"
 #include "player/character_stats.h"
+#include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "support/test_player.h"
 
@@ -50,6 +53,27 @@ void AllStatsOfAGrownHero(benchmark::State& state) {
     state.SetLabel("target: 10 us");
 }
 BENCHMARK(AllStatsOfAGrownHero)->Unit(benchmark::kMicrosecond);
+
+void AllBadgesOfAGrownHero(benchmark::State& state) {
+    GrownPlayer player;
+    player.user().SetAchMaxStage(GameRule::maxStage);
+    for (auto _ : state) NotiManager::Instance().CheckAll();
+    state.SetLabel("target: 20 us");
+}
+BENCHMARK(AllBadgesOfAGrownHero)->Unit(benchmark::kMicrosecond);
+
+// What each kill and each level gained sets off, at its slowest: no series can be claimed.
+void GoalChecksOfOneStep(benchmark::State& state) {
+    GrownPlayer player;
+    player.user().SetAchItemGetCount(0);
+    DailyMissionManager::DailyMissionDayReset();
+    for (auto _ : state) {
+        DailyMissionManager::Instance().CheckDailyMissionUp(kMissionLevelUp);
+        AchievementManager::Instance().CheckAchievement();
+    }
+    state.SetLabel("target: 2 us");
+}
+BENCHMARK(GoalChecksOfOneStep)->Unit(benchmark::kMicrosecond);
 
 void ThreeThousandSettersInOneFrame(benchmark::State& state) {
     GrownPlayer player;
