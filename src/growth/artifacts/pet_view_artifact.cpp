@@ -32,6 +32,7 @@ void PetView_Artifact::Build() {
     Widget result = Stack(kit::Rays(3 * kit::kHugeIcon), Embed(FIELD(resultArtifactSlot)).Size(kit::kHugeIcon));
     kit::Rounded(kit::kInk.WithAlpha(0.92f))
         .With<Blocker>()
+        .Margin(-kit::kGap)
         .Bind(FIELD(ArtifactMergeAllPopup))
         .Add(Column(std::move(result), kit::Title("artifact_merging")).Gap(kit::kMediumIcon))
         .Hidden()
