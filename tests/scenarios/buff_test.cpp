@@ -71,7 +71,7 @@ TEST_F(Buff, AnAdvertisementAddsTimeWhenItEndsUpToTenADay) {
     Open(10);
     game.Press("ButtonAdsBuff");
     EXPECT_EQ(user().AdsBuffTime(), 0);
-    game.WaitFor([&] { return game.Shown("AdCard/ButtonClaim"); }, 40, "the advertisement to end");
+    game.WaitFor([&] { return game.Shown("AdCard/Watched"); }, 40, "the advertisement to end");
     game.Back();
     game.Wait(0.1);
     EXPECT_EQ(user().AdsBuffTime(), SecondsOfOne());
