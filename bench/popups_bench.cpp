@@ -1,0 +1,66 @@
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "driver/driver.h"
+#include "driver/players.h"
+#include "engine/scene/engine.h"
+
+namespace mirelo {
+namespace {
+
+struct Opening {
+    std::string name;
+    std::vector<std::string> presses;  // from the lobby; the last is the one that is timed
+};
+
+std::vector<Opening> Openings() {
+    const std::string hero = "Button_Character", items = "ShowCharacterView[1]", skills = "ShowCharacterView[2]";
+    return {
+        {"CharacterPopup", {hero}},
+        {"CharacterBuffDetailPopup", {hero, "ButtonDetailStats"}},
+        {"CharacterView_Item", {hero, items}},
+        {"ItemPopup", {hero, items, "CharacterView_Item/ItemSlot"}},
+        {"DurabilityUpPopup", {hero, items, "CharacterView_Item/ItemSlot", "Button_Durability"}},
+        {"EquipAnItem", {hero, items, "CharacterView_Item/ItemSlot[199]", "Button_Equip"}},
+        {"ItemMergePopup", {hero, items, "ButtonItemMerge"}},
+        {"CharacterView_Skill", {hero, skills}},
+        {"SkillPopup", {hero, skills, "SkillInventorySlot"}},
+        {"SkillCombinationEffectPopup", {hero, skills, "ButtonSkillCombinationEffect"}},
+    };
+}
+
+// Each round is a new game, because a popup's first opening, which also builds it, is its slowest.
+void OpenForALatePlayer(benchmark::State& state, const Opening& opening) {
+    for (auto _ : state) {
+        Driver game;
+        game.Login();
+        BecomePlayer("late");
+        game.Start();
+        for (size_t i = 0; i + 1 < opening.presses.size(); ++i) {
+            game.Press(opening.presses[i]);
+            game.Wait(0.3);
+        }
+        Node& button = game.Require(opening.presses.back());
+        game.Reach(button);
+
+        const auto start = std::chrono::steady_clock::now();
+        game.Press(button);
+        Engine::Instance().EnsureLayout();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetLabel("target: 20 ms");
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const Opening& opening : Openings()) {
+        benchmark::RegisterBenchmark(("Open/" + opening.name).c_str(), OpenForALatePlayer, opening)
+            ->UseManualTime()
+            ->Iterations(5)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+}  // namespace
+}  // namespace mirelo
