@@ -15,7 +15,7 @@ TEST(HitRule, ReducesByTheAttributeAndNeitherHealsNorStrengthens) {
         int type;
         float penetration, factor;
     } cases[] = {
-        {0, 0, 0.75f}, {4, 0, 0.75f}, {1, 0, 0.5f},     {3, 0, 1}, {1, 0.25f, 0.75f},
+        {0, 0, 0.75f}, {4, 0, 0.75f}, {1, 0, 0.5f},      {3, 0, 1}, {1, 0.25f, 0.75f},
         {0, 0.5f, 1},  {2, 0, 0},     {2, 0.75f, 0.25f}, {5, 0, 1},
     };
     for (const auto& each : cases) {

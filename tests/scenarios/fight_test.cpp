@@ -43,7 +43,8 @@ protected:
     }
     static int StageWithAWaveOfSeveral() {
         int stage = 1;
-        while (DataTables::Shared().MonsterTableDic[DataTables::Shared().StageTableDic[stage].monsterindex].spawncount < 3)
+        while (DataTables::Shared().MonsterTableDic[DataTables::Shared().StageTableDic[stage].monsterindex].spawncount <
+               3)
             ++stage;
         return stage;
     }
@@ -234,7 +235,8 @@ TEST_F(FightTest, TheHeroStopsInFrontOfHisTargetAtAnySpeedAndTheGroundKeepsPace)
         game.Wait(kFrame);
         const double x = hero().node().position.x;
         EXPECT_NEAR(first().node().position.x - x, 1.1, 0.01) << speed;
-        const double slip = std::remainder(ground.Offset() - x * kCanvasUnitsPerWorldUnit, ground.TileBounds().Size().x);
+        const double slip =
+            std::remainder(ground.Offset() - x * kCanvasUnitsPerWorldUnit, ground.TileBounds().Size().x);
         EXPECT_NEAR(slip, 0, 1e-6) << speed;
         Smite(first());
     }

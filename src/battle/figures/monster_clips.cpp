@@ -39,7 +39,7 @@ AnimationClip Strike(float blow, float weight) {
             1.2f,
             "idle",
             {
-                beats(kWhole, X, 0, 22, -64),
+                beats(kWhole, X, 0, 22, -52),
                 beats(kWhole, Rotation, 0, 7 * weight, -10 * weight),
                 beats(kWhole, ScaleX, 1, 1 - 0.04f * weight, 1 + 0.09f * weight),
                 beats(kWhole, ScaleY, 1, 1 + 0.08f * weight, 1 - 0.1f * weight),

@@ -144,6 +144,7 @@ Sequence Character::TurnAndLeave() {
 
 void Character::JumpAway() {
     SetCharacterAnimation("jumpup");
+    ShowHpbar(false);
     Shadow->SetActive(false);
     Tween(*body).MoveTo(kInTheAir, kJumpSeconds).With().FadeTo(0, kJumpSeconds, Ease::InQuad).Play();
     ShowLandingEffect();

@@ -16,7 +16,7 @@
 namespace mirelo {
 namespace {
 
-constexpr Vec3 kNumberOffset{0, 1.65, 0};
+constexpr Vec3 kNumberOffset{0, 1, 0}, kHealNumberOffset{-0.6, 0.7, 0};  // under his speech bubble
 constexpr Vec3 kSlashOffset{0.1, 0.2, 0};
 constexpr float kNumberStep = 0.3f;  // between the stacked numbers of one swing
 
@@ -103,7 +103,7 @@ void Character::SetKilled() {
 
 void Character::SetHeal(double healAmount) {
     if (healAmount <= 0) return;
-    Heal(healAmount, kNumberOffset);
+    Heal(healAmount, kHealNumberOffset);
     EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HealEffect, AtHeight(0));
 }
 

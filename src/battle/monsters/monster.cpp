@@ -23,7 +23,7 @@ namespace mirelo {
 namespace {
 
 // The hero stops at one distance from every monster's node, so a figure that reaches further stands further back.
-constexpr float kFurthestFront = 150;
+constexpr float kFurthestFront = 115;
 constexpr float kHpbarGap = 26, kNumberGap = 90, kHighestNumber = 680;
 constexpr float kWidthOfWholeHpbar = 440, kNarrowestHpbar = 0.33f;
 constexpr float kFlashStrength = 0.5f, kFlashSeconds = 0.1f;

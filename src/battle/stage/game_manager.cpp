@@ -59,6 +59,7 @@ void GameManager::RefreshCharacterStats() {
 
 void GameManager::NormalInit() {
     ClearField();
+    monsterCount = 1;
     SetNormalUserData();
     RestartSequence(InitSequence, StartUp());
 }
@@ -109,7 +110,6 @@ Sequence GameManager::StartUp() {
     curGameState = GameState::Ready;
     SpawnCharacter();
     // OPEN(PetManager): PetManager::Instance().Init();
-    monsterCount = 1;
     co_await WaitCache::WaitSeconds(0.5f);
     BackgroundController::Instance().isBackMoveSequence = false;
     BackgroundController::Instance().Init(true);
