@@ -51,7 +51,7 @@ void QuestSlot::Build() {
     // The button lies under the texts, which so keep their colours while it is disabled.
     Stack(kit::Outlined(kit::kCard),
           Stack(lit.Bind(FIELD(RewardClaimStatus))).OnPress(ACTION(ClaimQuestReward)).Bind(FIELD(Button_Claim)),
-          Row(Stack(chest.Bind(FIELD(RewardFrame)),
+          Row(Stack(chest.Bind(FIELD(RewardFrame)), kit::Picture("Menu_goals").Bind(FIELD(Trophy)).Hidden(),
                     Embed(FIELD(SpecialChestGetEffect), kSpecialChestStars, ParticleSystem::Trigger::ByHand))
                   .Size(kit::kLargeIcon),
               Column(kit::Heading().TextAlign(0).Bind(FIELD(Label_Title)),
@@ -91,6 +91,7 @@ void QuestSlot::MaxInit() {
     Label_Description->SetKey("quest_maxquest");
     ShowDone(false);
     RewardFrame->SetActive(false);
+    Trophy->SetActive(true);
 }
 
 void QuestSlot::ShowDone(bool isDone) {

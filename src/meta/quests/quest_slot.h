@@ -16,6 +16,7 @@ public:
     Button* Button_Claim = nullptr;
     Node *Noti = nullptr, *RewardClaimStatus = nullptr;
     Node *RewardFrame = nullptr, *ItemReward = nullptr, *SkillReward = nullptr, *SpecialChestEffect = nullptr;
+    Node* Trophy = nullptr;  // in the chest's place once the line is finished
     ParticleSystem* SpecialChestGetEffect = nullptr;
 
     void Init(int quest, bool isDone);
