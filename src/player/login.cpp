@@ -18,7 +18,7 @@
 namespace mirelo {
 namespace {
 
-// Put the id from a profile's device.key here to let that profile switch developer mode on.
+// The profiles that may switch developer mode on, by the first line of their device.key. These three match none.
 constexpr std::string_view kDeveloperDevices[] = {"developer-1", "developer-2", "developer-3"};
 constexpr double kServiceClosed = -1;
 // The account that the local state belongs to.

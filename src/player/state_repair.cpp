@@ -32,11 +32,10 @@ void KeepKnown(std::vector<Entry>& list, const TableDictionary<Row>& table) {
     });
 }
 
-// Quests, the book and the draw level may stand one step past their table's end: that is how they finish.
 void FitProgress(PlayerState& state, const DataTables& tables) {
     Limit(state.CharacterLevel, 1);
     Limit(state.LastStage, 1, LastKey(tables.StageTable));
-    Limit(state.Quest, 1, LastKey(tables.QuestTable) + 1);
+    Limit(state.Quest, 1);
     Limit(state.RaidDungeonStage, 0, LastKey(tables.RaidDungeonTable));
     Limit(state.SpeedDungeonStage, 0, LastKey(tables.SpeedDungeonTable));
     Limit(state.AttributeDungeonStage, 0, LastKey(tables.AttributeDungeonTable));
@@ -113,7 +112,8 @@ void FitToTables(PlayerState& state, const DataTables& tables) {
 
 void DropDanglingEquipment(PlayerState& state) {
     for (int& uid : state.ItemEquip) {
-        if (!FindByUid(state.ItemInventory, uid)) uid = 0;
+        const Item* item = FindByUid(state.ItemInventory, uid);
+        if (!item || !item->IsUse) uid = 0;
     }
     for (Item& item : state.ItemInventory) item.IsUse &= std::ranges::count(state.ItemEquip, item.Uid) > 0;
     KeepOwned(state.SkillEquip, state.SkillInventory);

@@ -38,8 +38,10 @@ Widget AccountButton(Color face, std::string_view icon, std::string_view key) {
 void LoadingScene::Build() {
     Widget start = Widget().With<Button>(Button::Feedback::None).OnPress(ACTION(ButtonStart));
     Widget version = Stack(kit::Caption().Bind(FIELD(Label_Version))).OnPress(ACTION(SetDevMode));
-    Widget waiting = Column(kit::Spinning(kit::Icon("Kit_refresh", kit::kSmallIcon), 1.2f).AlignX(0.5f),
-                            kit::Heading("loading_connecting").Wrapped().Bind(FIELD(Label_Waiting)));
+    Widget waiting = kit::Outlined(kit::kPanel)
+                         .Pad(kit::kLargeGap)
+                         .Add(Row(kit::Spinning(kit::Icon("Kit_refresh", kit::kSmallIcon), 1.2f).AlignY(0.5f),
+                                  kit::Body("loading_connecting").Bind(FIELD(Label_Waiting)).Grow()));
 
     Make<TitlePicture>().Into(node());
     Logos().Into(node());
@@ -87,6 +89,8 @@ void LoadingScene::Awake() {
         sigc::mem_fun(LoadingScenePopupManager::Instance(), &LoadingScenePopupManager::Show_SaveRestoredPopup));
     backend.loginEnded.connect(sigc::mem_fun(*this, &LoadingScene::OnLoginEnded));
     TimeManager::Instance().timeRequestFailed.connect(sigc::mem_fun(*this, &LoadingScene::OnTimeRequestFailed));
+    LocalStore::Instance().writeFailed.connect(sigc::track_obj(
+        [this] { ShowSimpleMessage(LocalizationManager::Get("message_storewritefailed"), kRed); }, *this));
     SetLanguage();
     SetLogo();
     Label_Version->SetKey("loading_version", std::string(MIRELO_VERSION));
