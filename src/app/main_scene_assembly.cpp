@@ -25,6 +25,7 @@
 #include "shell/kit/simple_message.h"
 #include "shell/kit/wait_overlay.h"
 #include "shell/main_scene.h"
+#include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
 
 namespace mirelo {
@@ -80,7 +81,9 @@ void AddPopups(Node& scene, MainScene& main) {
 
 void AddRewardLayers(Node& scene, MainScene& main) {
     main.GetGoldEffect = &Layer().Named("GetGoldEffect").Into(scene);
-    main._PowerDeltaNoti = Make<PowerDeltaNoti>().Align({0.5f, 0.39f}).Into(scene).Get<PowerDeltaNoti>();
+    // Over the popups, since most changes of power are made in one.
+    Widget power = Make<PowerDeltaNoti>().Align(kBottom).Margin(Insets{0, 0, 0, kDockHeight + kit::kGap});
+    main._PowerDeltaNoti = power.Into(scene).Get<PowerDeltaNoti>();
 }
 
 void AddTopLayers(Node& scene, MainScene& main) {

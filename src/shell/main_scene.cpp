@@ -33,7 +33,6 @@ void MainScene::Start() {
     sound.SetBGM(sound.BGM_Main, 1);
     TimeManager::Instance().MainInit();
     Init();
-    UpdateResourceStatus();
 }
 
 void MainScene::Init() {

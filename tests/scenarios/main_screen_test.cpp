@@ -2,6 +2,7 @@
 #include "battle/display/hpbar.h"
 #include "battle/display/notices.h"
 #include "battle/display/talk_bubbles.h"
+#include "battle/stage/game_manager.h"
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
 #include "driver/players.h"
@@ -136,6 +137,29 @@ TEST_F(MainScreen, TheWaitOverlayHoldsTimeAndInputUntilTheFirstRelease) {
     game.Back();
     EXPECT_GT(Time::Now(Clock::Game), heldAt);
     EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup"));
+}
+
+TEST_F(MainScreen, TheComboShowsFromTwoButNotOverABoss) {
+    Begin();
+    const auto shownAt = [&](int count) {
+        GameManager::Instance().comboCount = count;
+        main().UpdateComboCount();
+        return main().Combo->IsActive();
+    };
+    EXPECT_TRUE(shownAt(2));
+    EXPECT_EQ(game.Text("Label_ComboBuff"), TextOf("combobuff", "1.05"));
+    EXPECT_FALSE(shownAt(1));
+    main().BossUI->SetActive(true);
+    EXPECT_FALSE(shownAt(3));
+}
+
+TEST_F(MainScreen, TheBuffButtonCountsDownAndThenHasItsNameAgain) {
+    Begin({{"AdsBuffTime", 2}});
+    const Label& caption = *game.Require("Button_Buff").GetInChildren<Label>();
+    game.Wait(1.2);
+    EXPECT_EQ(caption.Text(), "00:00:01");
+    game.Wait(1);
+    EXPECT_EQ(caption.Text(), TextOf("lobby_buff"));
 }
 
 TEST_F(MainScreen, AFailedSaveIsToldInRed) {

@@ -15,7 +15,7 @@ void Hpbar::Build() {
     const bool isHero = kind == Kind::Character;
     // A wave monster's bar is squeezed to a third, so its ends are barely rounded.
     kit::Rounded(kit::kInk, 12)
-        .Size(isHero ? 180 : 380, 28)
+        .Size(isHero ? 180 : 380, 30)
         .Pad(Insets{isHero ? 5.f : 9.f, 5, isHero ? 5.f : 9.f, 5})
         .Add(kit::Rounded(kit::kText, 8).Bind(FIELD(FollowingGauge)),
              kit::Rounded(isHero ? kit::kConfirm : kit::kDanger, 8).Bind(FIELD(HpGauge)))

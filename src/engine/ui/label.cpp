@@ -93,7 +93,10 @@ void Label::Draw(Painter& painter) {
             pen.y += kLineHeight * size;
         }
     };
-    if (outline > 0) drawPass(outline, style.outlineColor.WithAlpha(style.outlineColor.a * color.a));
+    // The outline lies under the whole letter, so in a fade it goes first, or it would show through as mud.
+    const float opacity = painter.state.tint.a;
+    if (outline > 0)
+        drawPass(outline, style.outlineColor.WithAlpha(style.outlineColor.a * color.a * opacity * opacity));
     drawPass(0, color);
 }
 

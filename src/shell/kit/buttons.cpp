@@ -66,7 +66,8 @@ Widget IconButton(std::string_view sprite, Color face) {
 }
 
 Widget RoundButton(std::string_view sprite, std::string_view captionKey) {
-    return Outlined(kPanel, Box::kRound)
+    return Outlined(kRaised.Mixed(kWhite, 0.12f), Box::kRound)
+        .Edit<Box>([](Box& box) { box.bottomColor = kPanel; })
         .With<Button>()
         .Size(136)
         .Add(Icon(sprite, 108).Offset({0, -4}), Caption(captionKey).Width(190).Float(kBottom, {0, 28}));

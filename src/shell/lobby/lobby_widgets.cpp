@@ -1,6 +1,7 @@
 #include "meta/quests/quest_slot.h"
 #include "shell/kit/badge_dot.h"
 #include "shell/kit/kit.h"
+#include "shell/lobby/buff_clock.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
@@ -57,7 +58,7 @@ Widget Lobby::MakeLeftMenu() {
 }
 
 Widget Lobby::MakeRightMenu() {
-    Widget buff = kit::RoundButton("Menu_buff", "lobby_buff").Bind(FIELD(Button_Buff));
+    Widget buff = kit::RoundButton("Menu_buff", "lobby_buff").With<BuffClock>().Bind(FIELD(Button_Buff));
     buff.Add(kit::BadgeDot(Badge::LobbyNoti_AdsBuff));
     buff.OnPress(Opens(&PopupManager::Show_AdsBuffPopup));
     // The rays lie behind the potion, and the shade between it and the caption.

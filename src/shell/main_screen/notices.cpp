@@ -18,8 +18,8 @@ Widget MainScene::MakeNotices() {
                             Make<StageClearSplash>().Bind(FIELD(SplashStageClear)).Hidden(),
                             Make<RegionClearSplash>().Bind(FIELD(SplashRegionClear)).Hidden(),
                             Make<DefeatSplash>().Bind(FIELD(SplashDefeated)).Hidden());
-    return Widget("Notices").Add(AboveFootLine(Embed(FIELD(_SkillActiveSplash)), 710),
-                                 AboveFootLine(Embed(FIELD(_RegionClearInfo)), 610),
+    return Widget("Notices").Add(AboveFootLine(Embed(FIELD(_SkillActiveSplash)), 680),
+                                 AboveFootLine(Embed(FIELD(_RegionClearInfo)), 800),
                                  AboveFootLine(std::move(splashes), 520));
 }
 

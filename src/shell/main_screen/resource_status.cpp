@@ -5,11 +5,11 @@
 namespace mirelo {
 namespace {
 
-constexpr float kPortrait = 156, kPurseIcon = 104;
+constexpr float kPortrait = 156, kPurseIcon = 96;
 
 // A pill with a picture over its left end.
 Widget Badge(Widget picture, float pictureSide, Widget content, float height) {
-    return Stack(kit::Outlined(kit::kPanel, height / 2)
+    return Stack(kit::Outlined(kit::kCard, height / 2)
                      .Pad(Insets{pictureSide / 2 + 14, 0, 30, 0})
                      .Add(std::move(content))
                      .Height(height)
@@ -19,7 +19,7 @@ Widget Badge(Widget picture, float pictureSide, Widget content, float height) {
 
 Widget Purse(ResType type, Field<Image> icon, Field<Label> amount) {
     return Badge(Widget().With<Image>(kit::ResourceSprite(type)).Bind(icon), kPurseIcon,
-                 kit::Text({.size = 50, .color = kit::kText, .align = 1}).Bind(amount), 88);
+                 kit::Text({.size = 48, .color = kit::kText, .align = 1}).Bind(amount), 88);
 }
 
 Widget Flash(Field<Label> label, TweenAnimation*& animation) {
@@ -33,21 +33,19 @@ Widget Flash(Field<Label> label, TweenAnimation*& animation) {
 }  // namespace
 
 Widget MainScene::MakeProfile() {
-    Widget age = kit::Rounded(kit::kInk, Box::kRound).Pad(Insets{56, 0, 16, 0}).Height(46).Float(kBottom, {0, 20});
-    age.Add(kit::Text({.size = 34, .color = kit::kText}).Bind(FIELD(Label_Age)),
-            kit::Icon(68).Bind(FIELD(Image_RebirthGrade)).Float(kLeft, {-16, 0}));
+    Widget age = kit::Icon(96).Bind(FIELD(Image_RebirthGrade));
+    age.Add(kit::Caption().Bind(FIELD(Label_Age)).Size(84, 46).Float(kBottom, {22, 8}));
     Widget power = Row(kit::Icon("Menu_power", 48),
                        kit::Text({.size = 40, .color = kit::kMain, .align = 0}).Bind(FIELD(Label_Power)).Grow());
-    return Badge(
-        kit::Picture("Portrait_hero").Add(std::move(age)), kPortrait,
-        Column(kit::Line().TextAlign(0).Bind(FIELD(Label_UserName)).Height(52), power.Gap(6).Height(48)).Gap(0), 128);
+    Widget words = Column(kit::Line().TextAlign(0).Bind(FIELD(Label_UserName)).Height(52), power.Gap(6).Height(48));
+    return Badge(kit::Picture("Portrait_hero"), kPortrait, Row(words.Gap(0).Grow(), std::move(age)).Gap(4), 128);
 }
 
 Widget MainScene::MakeResourceStatus() {
-    return Row(MakeProfile().Grow(1.5f),
+    return Row(MakeProfile().Grow(1.75f),
                Purse(ResType::Gold, FIELD(Image_Gold), FIELD(Label_Gold))
                    .Add(Flash(FIELD(Label_GoldGet), GoldGetLabelTween))
-                   .Grow(1.08f),
+                   .Grow(1.06f),
                Purse(ResType::Gem, {}, FIELD(Label_Gem)).Grow())
         .Named("ResourceStatus")
         .Pad(Insets{kEdgeMargin - 8, 24, kEdgeMargin, 20})

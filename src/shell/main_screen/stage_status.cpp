@@ -6,7 +6,7 @@
 namespace mirelo {
 namespace {
 
-constexpr float kStatusWidth = 860, kMarker = 48, kBossMarker = 84, kMarkerPitch = 116, kTrack = 22;
+constexpr float kStatusWidth = 860, kMarker = 54, kBossMarker = 84, kMarkerPitch = 116, kTrack = 26;
 
 // The marker's light also covers the track that leads to it, which is why later markers are drawn first.
 Widget WaveMarker(int wave, Field<Node> light) {
@@ -17,11 +17,11 @@ Widget WaveMarker(int wave, Field<Node> light) {
     };
     Widget marker = Layer(), lit = Layer();
     if (wave > 0) {
-        marker.Add(track(kit::kPanel));
+        marker.Add(track(kit::kMuted));
         lit.Add(track(kit::kMain));
     }
     lit.Add(kit::Outlined(isBoss ? kit::kDanger : kit::kMain, Box::kRound).Size(side));
-    marker.Add(kit::Outlined(kit::kRaised, Box::kRound).Size(side), lit.Bind(light));
+    marker.Add(kit::Outlined(kit::kMuted, Box::kRound).Size(side), lit.Bind(light));
     if (isBoss) marker.Add(kit::Icon("Menu_skull", 60));
     return marker.Offset({(wave - (GameRule::StageMonsterCount - 1) / 2.f) * kMarkerPitch, 0});
 }
@@ -45,7 +45,7 @@ Widget MainScene::MakeCombo() {
 }
 
 Widget MainScene::MakeStageStatus() {
-    Widget info = Stack(kit::Outlined(kit::kPanel, Box::kRound).Size(72).Add(kit::Icon("Kit_help", 48)))
+    Widget info = Stack(kit::Outlined(kit::kRaised, Box::kRound).Size(72).Add(kit::Icon("Kit_help", 48)))
                       .OnPress({"Show_StageInfoPopup", [] { PopupManager::Instance().Show_StageInfoPopup(); }})
                       .Bind(FIELD(StageInfoButton));
     Widget stage = kit::Text({.size = 76, .color = kit::kText, .outline = 9, .outlineColor = kit::kInk})
