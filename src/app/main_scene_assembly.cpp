@@ -60,12 +60,12 @@ void AddMainScreen(Node& scene, MainScene& main) {
     main.MakeStageStatus().Into(safe);
     main.MakeDock().Into(safe);
     // OPEN(DungeonView): main.DungeonView = Make<DungeonView>().Into(safe).Get<DungeonView>();
+    main.FieldLoot = &Layer().Named("FieldLoot").Into(safe);
     main.MakeNotices().Into(safe);
 }
 
 void AddPopups(Node& scene, MainScene& main) {
     PopupManager& popups = *Make<PopupManager>().Into(scene).Get<PopupManager>();
-    main.PopupCanvas = popups.Popup;
 
     popups._CharacterPopup = &Make<CharacterPopup>().Hidden().Into(*popups.Popup);
     main.CharacterPopup = popups._CharacterPopup->Get<CharacterPopup>();

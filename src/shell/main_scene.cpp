@@ -151,7 +151,7 @@ void MainScene::ShowItemGetEffect(Node& targetObject, Vec3 offset, bool isUITarg
 }
 
 void MainScene::ShowPickupEffect(Pool& pool, Node& targetObject, Vec3 offset, bool isUITarget, Node& goal) {
-    Node& effect = pool.GetObject(*GetGoldEffect);
+    Node& effect = pool.GetObject(isUITarget ? *GetGoldEffect : *FieldLoot);
     effect.scale = {1, 1};
     effect.SetCanvasPosition(isUITarget ? targetObject.CanvasPosition() + Vec2(offset)
                                         : MainCamera->WorldToCanvas(targetObject.WorldPosition() + offset));

@@ -105,8 +105,8 @@ public:
     RegionClearInfo* _RegionClearInfo = nullptr;
 
     // Set by the assembly.
-    Node* PopupCanvas = nullptr;
-    Node* GetGoldEffect = nullptr;  // the layer of the pickup effects
+    // The layers of the pickup effects. Those of the field, which never stop coming, stay under the popups.
+    Node *GetGoldEffect = nullptr, *FieldLoot = nullptr;
     SimpleMessage* _SimpleMessage = nullptr;
     Node* _ServerLoading = nullptr;
     PowerDeltaNoti* _PowerDeltaNoti = nullptr;

@@ -2,6 +2,7 @@
 #include "battle/display/hpbar.h"
 #include "battle/display/notices.h"
 #include "battle/display/talk_bubbles.h"
+#include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
@@ -61,8 +62,12 @@ TEST_F(MainScreen, OnePressBuysEveryLevelThatTheGoldCovers) {
     RewardManager::Instance().GetGold(Price(1) + Price(2) + Price(3) + 1);
     EXPECT_TRUE(button.interactable);
 
+    Character& hero = *GameManager::Instance().character;
+    const double damageBefore = hero.StatValue(Stat::damage);
     game.Press("Button_LevelUp");
     EXPECT_EQ(user().CharacterLevel(), 4);
+    EXPECT_GT(hero.StatValue(Stat::damage), damageBefore);
+    EXPECT_EQ(game.FindAll("LevelUpEffect").size(), 1u);
     EXPECT_EQ(user().AchMaxCharacterLevel(), 4);
     EXPECT_EQ(DailyMissionManager::DailyMissionTypeToCurValue(tables().DailyMissionTableDic[kMissionLevelUp].type), 3);
     EXPECT_EQ(game.Text("Label_Gold"), "1");
