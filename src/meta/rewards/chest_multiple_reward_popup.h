@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/base/color.h"
 #include "shell/popups/simple_popup.h"
 
 namespace mirelo {

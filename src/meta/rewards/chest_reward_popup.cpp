@@ -15,7 +15,7 @@ void ChestRewardPopup::Build() {
     ActiveAnimation = &node().Add<Reveal>(
         RevealParts{.vessel = Vessel::Chest,
                     .header = kit::Title().Bind(FIELD(Label_Header)),
-                    .prize = Embed(FIELD(ItemSlot)).Size(kPrizeSide),
+                    .prize = PrizeCell(Embed(FIELD(ItemSlot))),
                     .details = Column(kit::Title().Bind(FIELD(Label_Des1)), kit::Body().Bind(FIELD(Label_Des2)),
                                       Embed(FIELD(GetMaterialList))),
                     .light = [this] { return ItemSlot->Image_Grade->color; }});

@@ -6,7 +6,7 @@
 namespace mirelo {
 
 void SingleDrawPopup::Build() {
-    Widget slot = gacha.MakeCell().Size(kPrizeSide);
+    Widget slot = PrizeCell(gacha.MakeCell());
     cell = &slot.node();
     reveal = &node().Add<Reveal>(
         RevealParts{.vessel = vessel,

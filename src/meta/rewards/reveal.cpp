@@ -4,12 +4,14 @@
 #include "engine/draw/sprite_renderer.h"
 #include "engine/motion/particles.h"
 #include "engine/ui/canvas_group.h"
+#include "growth/slots/collectible_cell.h"
 #include "shell/kit/kit.h"
 
 namespace mirelo {
 namespace {
 
-constexpr float kStageWidth = 1320, kHaloSide = 1500;
+constexpr float kStageWidth = 1320, kHaloSide = 1500, kFlashSide = 4000;
+constexpr Vec2 kRibbonSize{1100, 320};
 constexpr Vec3 kChestLift{0, -260, 0};  // a chest trembles nearer the middle, and sinks as the prize leaves it
 constexpr float kDropSeconds = 0.16f, kTrembleSeconds = 0.06f, kCardSeconds = 0.1f;
 constexpr float kTrembleAngles[] = {-4, 5, -7, 9, -11, 0};
@@ -53,29 +55,36 @@ Widget Confetti(Color color) {
 
 }  // namespace
 
+Widget PrizeCell(Widget cell) {
+    return cell.Size(kPrizeSide).Edit<CollectibleCell>(
+        [](CollectibleCell& it) { it.Image_StarGrade->node().EditStyle().height = kit::kTinyIcon + kit::kSmallGap; });
+}
+
 void Reveal::Build() {
     if (!parts.light) parts.light = [] { return kit::kMain; };
     kit::Scrim()
-        .Colored(kit::kScrim.WithAlpha(0.93f))
+        .Colored(kit::kScrim.WithAlpha(0.96f))
         .With<Button>(Button::Feedback::None)
         .OnPress(ACTION(PressBeside))
         .Bind(FIELD(DimButton))
         .Into(node());
 
     Widget ribbon = Stack(kit::Picture("Splash_clear"), parts.header.Size(760, 100).Float(kCentre, {0, 30}));
-    Widget stage = Stack(BuildLight());
+    Widget stage = Stack(BuildLight(), BuildBurst());
     if (!IsChest()) stage.Add(BuildVessel().Float(kCentre));
-    stage.Add(Stack(std::move(parts.prize)).With<CanvasGroup>().Bind(FIELD(Prize)), BuildBurst());
+    stage.Add(Stack(std::move(parts.prize)).With<CanvasGroup>().Bind(FIELD(Prize)),
+ Lit(Shining("Fx_glow", kFlashSide, 1)).Bind(FIELD(Flash)));
 
-    Widget column = Column(ribbon.Size(1100, 320).Bind(FIELD(Ribbon)), stage.Pad(0, kit::kLargeGap));
+    Widget column = Column(stage.Pad(0, kit::kLargeGap)).Pad(Insets{0, kRibbonSize.y, 0, 0});
     if (IsChest()) column.Add(BuildVessel().Size(480, 420));
     Widget details = Column(std::move(parts.details)).With<CanvasGroup>().Bind(FIELD(Details));
     if (parts.closable) {
         Widget close = kit::Pulsing(kit::Note("reward_taptoclose")).OnPress(kit::Closing(node()));
         details.Add(Stack(Stack(std::move(close)).Bind(FIELD(CloseLabel))).Height(kit::kButtonHeight));
     }
-    Stack(column.Add(std::move(details)).Width(kStageWidth).AlignY(0.5f)).With<SafeArea>().Into(node());
-    kit::Rounded(kit::kText, 0).Bind(FIELD(Flash)).Into(node());
+    // The ribbon comes last, so that light and confetti pass behind its words.
+    column.Add(std::move(details), ribbon.Size(kRibbonSize.x, kRibbonSize.y).Float(kTop).Bind(FIELD(Ribbon)));
+    Stack(column.Width(kStageWidth).AlignY(0.5f)).With<SafeArea>().Into(node());
 }
 
 Widget Reveal::Lit(Widget widget) {
@@ -162,7 +171,7 @@ void Reveal::Burst() {
     Prize->opacity = Ribbon->opacity = Halo->opacity = 1;
 
     Tween burst(node());
-    burst.On(*Flash).FadeTo(0, 0.25f).From(parts.vessel == Vessel::None ? 0.12f : 0.6f);
+    burst.On(*Flash).FadeTo(0, 0.35f).From(parts.vessel == Vessel::None ? 0.3f : 1);
     burst.With().On(*Ring).ScaleTo(1.2f, 0.45f).From(0.1f).With().FadeTo(0, 0.45f).From(1);
     burst.With().On(*Halo).ScaleTo(1, 0.4f, Ease::OutBack).From(0.2f);
     burst.With().On(*Ribbon).ScaleTo(1, 0.3f, Ease::OutBack).From(0.5f);

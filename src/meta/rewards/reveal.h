@@ -14,6 +14,9 @@ namespace mirelo {
 
 inline constexpr float kPrizeSide = 400;  // of a cell that stands in the light
 
+// The cell of an item, an artifact or a marble at that size, with stars to match.
+Widget PrizeCell(Widget cell);
+
 enum class Vessel { None, Chest, SpecialChest, Egg, Orb };
 
 struct RevealParts {

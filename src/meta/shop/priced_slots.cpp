@@ -13,6 +13,8 @@
 namespace mirelo {
 namespace {
 
+constexpr std::array<Color, product::kGemPacks.size()> kColorsOfGemPacks{ColorManager::Grade3, ColorManager::Grade3, ColorManager::Grade4, ColorManager::Grade4, ColorManager::Grade5, ColorManager::Grade5};
+
 // A package with an artifact wears the colour of its grade.
 Color ColorOfPackage(int index) {
     const auto bundle = std::ranges::find(kArtifactPackages, index, &ArtifactPackage::product);
@@ -30,10 +32,10 @@ void ShopGemSlot::Build() {
     Widget bonus = kit::Outlined(kit::kDanger, Box::kRound)
                        .Pad(kit::kGap, kit::kOutline)
                        .Add(kit::Caption().Bind(FIELD(Label_Bonus)));
-    shop::ProductCard(ColorManager::Grade4, FIELD(Label_Name), FIELD(Image_Icon), shop::PriceTag(FIELD(Label_Cost)))
-        .Add(bonus.Float(kTop, {0, -kit::kGap}).Bind(FIELD(BonusTag)))
+    const auto tier = std::ranges::find(product::kGemPacks, index) - product::kGemPacks.begin();
+    shop::ProductCard(kColorsOfGemPacks[tier], FIELD(Label_Name), FIELD(Image_Icon), shop::PriceTag(FIELD(Label_Cost)))
+        .Add(bonus.Float(kTopRight, {kit::kSmallGap, -kit::kSmallGap}).Bind(FIELD(BonusTag)))
         .OnPress(ACTION(ButtonPurchase))
-        .Margin(Insets{0, kit::kGap, 0, 0})
         .Into(node());
 }
 
@@ -55,7 +57,7 @@ void LimitedSlot::BuildRow(Color color) {
                           Row(words.Gap(kit::kSmallGap).Justify(0).Grow(), buy.AlignY(1)).Grow());
     Widget stamp = kit::Outlined(kit::kDanger).Pad(kit::kLargeGap, kit::kSmallGap).Add(kit::Title("shop_soldout"));
     stamp.node().rotation = -8;
-    shop::Showcase(color)
+    shop::Showcase(color).Pad(kit::kGap, kit::kLargeGap)
         .Add(Row(shop::Art(FIELD(Image_Icon), kit::kHugeIcon), offer.Gap(kit::kSmallGap).Margin(kit::kSmallGap).Grow()),
              kit::Shine(FIELD(ShinyEffect)),
              kit::Rounded(kit::kInk.WithAlpha(0.6f)).Cover().Add(stamp.Align(kCentre)).Bind(FIELD(AlreadyPurchased)))

@@ -27,6 +27,8 @@ void ShopPopup::Build() {
     addTab("shop_rebirthtab", "Menu_rebirth", FIELD(Button_Rebirth)).Add(kit::BadgeDot(Badge::ShopNoti_RebirthShop));
 
     kit::Sheet(node(), "shop_header", Column(views.Grow(), kit::TabBar(std::move(tabs))));
+    // The lobby is gone while the shop is open, and a shopper wants to read the resource bar.
+    node().FindDescendant("Scrim")->Get<Graphic>()->color = kClear;
 }
 
 void ShopPopup::ShowShopView(int index) {

@@ -22,7 +22,7 @@ void ShopView_Gem::Build() {
     const auto pack = [this](int i) { return Embed(FIELD(ShopGemSlot[i]), product::kGemPacks[i]); };
     shop::Page(Column(
                    // OPEN(FreeGemSlot): Embed(FIELD(FreeGemSlot)),
-                   shop::ShelfTitle("shop_gempacks"), shop::Shelf(Repeat(std::ssize(ShopGemSlot), pack)),
+                   shop::ShelfTitle("shop_gempacks"), Grid(2, Repeat(std::ssize(ShopGemSlot), pack)),
                    kit::Note("shop_nocharge")))
         .Into(node());
 }
