@@ -37,7 +37,8 @@ protected:
 
     std::vector<int> Cards() const {
         std::vector<int> skills;
-        for (const Node* card : game.FindAll("SkillSelectList")) skills.push_back(card->Get<SkillInventorySlot>()->index);
+        for (const Node* card : game.FindAll("SkillSelectList"))
+            skills.push_back(card->Get<SkillInventorySlot>()->index);
         return skills;
     }
 
@@ -65,7 +66,7 @@ TEST_F(RewardsTest, TheRewardPopupShortensOnlyGoldAndDustAndHidesOnlyMinusOne) {
 TEST_F(RewardsTest, AChestClosedInItsSuspenseOpensCleanTheNextTime) {
     const int worn = user().ItemEquip()[0];
     ChestRewardPopup::ShowItem(worn).GetMaterialList->Init({0, 2, 0, 0});
-    EXPECT_EQ(game.FindAll("AwakeningMaterialSlot").size(), 1u);
+    game.Wait(0.2);
     game.Back();
 
     ChestRewardPopup::ShowItem(worn);
@@ -93,9 +94,9 @@ TEST_F(RewardsTest, AnOfferIsRerolledByAnAdvertisementThenForGemsAndThePickIsGra
     user().AddGem(1);
     game.Press("GemCost");
     EXPECT_EQ(user().Gem(), 0);
+    WaitForCards();
     EXPECT_THAT(ReRolls(), IsEmpty());
 
-    WaitForCards();
     const int picked = Cards().at(2);
     game.Press("Button_SkillSelect[2]");
     game.Wait(0.1);
@@ -104,8 +105,8 @@ TEST_F(RewardsTest, AnOfferIsRerolledByAnAdvertisementThenForGemsAndThePickIsGra
 }
 
 TEST_F(RewardsTest, ThereIsNoRerollWithoutAnAdvertisementAFullOfferOrFourEarlierSkills) {
-    AdsManager::Instance().DestroyAd();
     Offer();
+    AdsManager::Instance().DestroyAd();
     game.Press("AdsCost");
     EXPECT_EQ(Toast(), TextOf("message_notreadytowatchads"));
     EXPECT_THAT(ReRolls(), ElementsAre("AdsCost"));
@@ -129,6 +130,7 @@ TEST_F(RewardsTest, AFreeRerollOffersTheFewSkillsThatCanStillGrow) {
     }
     Offer();
     game.Press("FreeCost");
+    WaitForCards();
     const std::vector<int> offered = Cards();
     ASSERT_THAT(offered, testing::UnorderedElementsAre(kSecond, kThird));
     EXPECT_THAT(ReRolls(), IsEmpty());

@@ -1,4 +1,5 @@
 #include "data/data_table_manager.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "growth/slots/artifact_slot.h"
 #include "meta/shop/priced_slots.h"
@@ -83,11 +84,10 @@ TEST_F(ShopTest, OneDrawNeedsItsWholePriceAndIsPaidOnce) {
     EXPECT_EQ(user().GachaCount(), 1);
     ASSERT_EQ(ArtifactCopies(), 1);
     EXPECT_THAT(game.Popups(), ElementsAre("GachaRewardPopup", "ShopPopup"));
-    const auto& drawn = DataTableManager::Instance().ArtifactTableDic[user().ArtifactInventory()[0].Index];
-    EXPECT_EQ(game.Text("Label_Des1"), TextOf("Artifact/" + drawn.name));
 
     game.Press("GachaRewardPopup/DimButton");
-    EXPECT_TRUE(game.Shown("GachaRewardPopup")) << "the first press only ends the suspense";
+    const auto& drawn = DataTableManager::Instance().ArtifactTableDic[user().ArtifactInventory()[0].Index];
+    EXPECT_EQ(game.Text("Label_Des1"), TextOf("Artifact/" + drawn.name)) << "the first press only ends the suspense";
     game.Press("GachaRewardPopup/DimButton");
     EXPECT_THAT(game.Popups(), ElementsAre("ShopPopup"));
 }
@@ -98,7 +98,9 @@ TEST_F(ShopTest, ABatchIsRevealedInOrderAndCanBeDrawnAgain) {
     OpenShop();
     Buy("ShopChestSlot[1]");
     EXPECT_EQ(ArtifactCopies(), ten.productamount) << "the show does not hold the grant back";
-    EXPECT_FALSE(game.Reach(game.Require("DimButton")));
+    game.Wait(0.6);
+    game.Press("DimButton");
+    ASSERT_EQ(game.Popups().front(), "GachaMultipleRewardPopup") << "it stays until every result is out";
     WaitForReveal();
     EXPECT_EQ(game.Require("GachaMultipleRewardPopup/Image_Frame").LocalRect().Size(), Vec2(1200, 800));
 
@@ -225,9 +227,9 @@ TEST_F(ShopTest, PackagesFollowOneAnotherUntilTheLastOfEachSeriesIsSoldOut) {
     const auto shelf = [&] { return IndicesShown<ShopPackageSlot>("ShopPackageSlot"); };
     EXPECT_THAT(shelf(), ElementsAre(9004001, 9005002, 9005003, 9005011));
     for (int row = 0; row < 4; ++row) {
-        Node* button = nullptr;
-        while (game.Reach(*(button = game.FindAll("PurchaseButton").at(row)))) {
-            game.Press(*button);
+        const std::string button = Format("PurchaseButton[{0}]", row);
+        while (game.Require(button).Get<Button>()->interactable) {
+            game.Press(button);
             ASSERT_EQ(game.Popups().front(), "PurchaseResultPopup");
             game.Back();
         }

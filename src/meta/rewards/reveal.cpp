@@ -56,8 +56,9 @@ Widget Confetti(Color color) {
 }  // namespace
 
 Widget PrizeCell(Widget cell) {
-    return cell.Size(kPrizeSide).Edit<CollectibleCell>(
-        [](CollectibleCell& it) { it.Image_StarGrade->node().EditStyle().height = kit::kTinyIcon + kit::kSmallGap; });
+    return cell.Size(kPrizeSide).Edit<CollectibleCell>([](CollectibleCell& it) {
+        it.Image_StarGrade->node().EditStyle().height = kit::kTinyIcon + kit::kSmallGap;
+    });
 }
 
 void Reveal::Build() {
@@ -73,7 +74,7 @@ void Reveal::Build() {
     Widget stage = Stack(BuildLight(), BuildBurst());
     if (!IsChest()) stage.Add(BuildVessel().Float(kCentre));
     stage.Add(Stack(std::move(parts.prize)).With<CanvasGroup>().Bind(FIELD(Prize)),
- Lit(Shining("Fx_glow", kFlashSide, 1)).Bind(FIELD(Flash)));
+              Lit(Shining("Fx_glow", kFlashSide, 1)).Bind(FIELD(Flash)));
 
     Widget column = Column(stage.Pad(0, kit::kLargeGap)).Pad(Insets{0, kRibbonSize.y, 0, 0});
     if (IsChest()) column.Add(BuildVessel().Size(480, 420));

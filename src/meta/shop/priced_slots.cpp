@@ -13,7 +13,9 @@
 namespace mirelo {
 namespace {
 
-constexpr std::array<Color, product::kGemPacks.size()> kColorsOfGemPacks{ColorManager::Grade3, ColorManager::Grade3, ColorManager::Grade4, ColorManager::Grade4, ColorManager::Grade5, ColorManager::Grade5};
+constexpr std::array<Color, product::kGemPacks.size()> kColorsOfGemPacks{ColorManager::Grade3, ColorManager::Grade3,
+                                                                         ColorManager::Grade4, ColorManager::Grade4,
+                                                                         ColorManager::Grade5, ColorManager::Grade5};
 
 // A package with an artifact wears the colour of its grade.
 Color ColorOfPackage(int index) {
@@ -57,7 +59,8 @@ void LimitedSlot::BuildRow(Color color) {
                           Row(words.Gap(kit::kSmallGap).Justify(0).Grow(), buy.AlignY(1)).Grow());
     Widget stamp = kit::Outlined(kit::kDanger).Pad(kit::kLargeGap, kit::kSmallGap).Add(kit::Title("shop_soldout"));
     stamp.node().rotation = -8;
-    shop::Showcase(color).Pad(kit::kGap, kit::kLargeGap)
+    shop::Showcase(color)
+        .Pad(kit::kGap, kit::kLargeGap)
         .Add(Row(shop::Art(FIELD(Image_Icon), kit::kHugeIcon), offer.Gap(kit::kSmallGap).Margin(kit::kSmallGap).Grow()),
              kit::Shine(FIELD(ShinyEffect)),
              kit::Rounded(kit::kInk.WithAlpha(0.6f)).Cover().Add(stamp.Align(kCentre)).Bind(FIELD(AlreadyPurchased)))
