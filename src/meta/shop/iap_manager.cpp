@@ -84,8 +84,8 @@ void IAPManager::GrantPass() const {
     if (pass == product::kPasses.end()) return SaveAndReport();
     ShowResult();
     SaveAndReport();
-    // OPEN(PassPopup): PopupManager::Instance()._PassPopup->Init(Format("gradepass_{0:00}", pass -
-    // product::kPasses.begin() + 1));
+    // OPEN(PassPopup): const auto key = Format("gradepass_{0:00}", pass - product::kPasses.begin() + 1);
+    // OPEN(PassPopup): PopupManager::Instance()._PassPopup->Init(key);
     NotiManager::Instance().NotiCheck_PassNoti();
 }
 

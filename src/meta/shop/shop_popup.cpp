@@ -8,6 +8,21 @@
 #include "shell/main_scene.h"
 
 namespace mirelo {
+namespace {
+
+// A shopper wants to read the balances, so the scrim fades out below them.
+void KeepOffResourceBar(Node& scrim) {
+    scrim.EditStyle().margin.top = kit::kCell;
+    kit::Rounded(kit::kScrim.WithAlpha(0), 0)
+        .Edit<Box>([](Box& fade) { fade.bottomColor = kit::kScrim; })
+        .Height(kit::kSmallIcon)
+        .Cover()
+        .AlignY(0)
+        .Offset({0, -kit::kSmallIcon})
+        .Into(scrim);
+}
+
+}  // namespace
 
 void ShopPopup::Build() {
     Widget views = Stack(Embed(FIELD(ShopView_Gem)).Hidden(), Embed(FIELD(ShopView_Item)).Hidden(),
@@ -27,8 +42,7 @@ void ShopPopup::Build() {
     addTab("shop_rebirthtab", "Menu_rebirth", FIELD(Button_Rebirth)).Add(kit::BadgeDot(Badge::ShopNoti_RebirthShop));
 
     kit::Sheet(node(), "shop_header", Column(views.Grow(), kit::TabBar(std::move(tabs))));
-    // The lobby is gone while the shop is open, and a shopper wants to read the resource bar.
-    node().FindDescendant("Scrim")->Get<Graphic>()->color = kClear;
+    KeepOffResourceBar(*node().FindDescendant("Scrim"));
 }
 
 void ShopPopup::ShowShopView(int index) {

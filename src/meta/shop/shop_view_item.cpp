@@ -80,6 +80,12 @@ Widget ShopView_Item::BuildMarbleShelf() {
         .Margin(Insets{0, kit::kLargeGap, 0, 0});
 }
 
+// From the top, where the tutorials point.
+void ShopView_Item::OnEnable() {
+    node().GetInChildren<ScrollList>()->ScrollTo(0);
+    Init();
+}
+
 void ShopView_Item::Init() {
     for (auto* row : ShopChestSlot) row->Init();
     for (auto* row : ShopMarbleChestSlot) row->Init();

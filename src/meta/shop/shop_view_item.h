@@ -31,7 +31,7 @@ public:
     void ButtonMarbleGachaInfo();
 
     void Build() override;
-    void OnEnable() override { Init(); }
+    void OnEnable() override;
 
 private:
     Widget BuildArtifactShelf();

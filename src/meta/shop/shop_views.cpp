@@ -49,8 +49,7 @@ void ShopView_Package::UpdatePackageData() {
 void ShopView_Rebirth::Build() {
     Widget page = Column(shop::Banner(kit::kConfirm, "shop_rebirthshop", "shop_rebirthshop_description",
                                       kit::Bobbing(kit::Icon("Menu_rebirth", kit::kLargeIcon))));
-    // OPEN(ShopRebirthProductSlot): page.Add(shop::Shelf(Repeat(5, [this](int i) { return
-    // Embed(FIELD(ShopRebirthProductSlot[i]), 9008001 + i); })));
+    // OPEN(ShopRebirthProductSlot): page.Add(shop::Shelf(...)) of Embed(FIELD(ShopRebirthProductSlot[i]), 9008001 + i)
     shop::Page(std::move(page)).Into(node());
 }
 
