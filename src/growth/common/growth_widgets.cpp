@@ -8,6 +8,11 @@ Widget SlotGuideLines(Field<Label> count, Field<Label> guide) {
     return Column(kit::Heading().Bind(count).TextAlign(0), kit::Note().Bind(guide).TextAlign(0)).Gap(0).Grow();
 }
 
+Widget EmptyListHint(std::string_view sprite, std::string_view key) {
+    return kit::EmptyHint(key).Add(
+        kit::Bobbing(kit::Icon(sprite, kit::kLargeIcon)).Float(kTop, {0, -kit::kLargeIcon - kit::kGap}));
+}
+
 Widget EquipButtons::MakeEquipButtons(Node& popup, Action equip, Action unEquip) {
     return Stack(kit::MainButton("common_equip").Bind(FIELD(Button_Equip)).OnPress(std::move(equip)),
                  kit::DangerButton("common_unequip").Bind(FIELD(Button_UnEquip)).OnPress(std::move(unEquip)),

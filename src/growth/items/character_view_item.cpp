@@ -2,6 +2,7 @@
 
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
+#include "growth/common/growth_widgets.h"
 #include "growth/common/pooled_grid.h"
 #include "growth/slots/item_slot.h"
 #include "player/noti_manager.h"
@@ -35,7 +36,7 @@ void CharacterView_Item::Build() {
                           .OnPress(ACTION(ButtonItemMerge))
                           .Add(kit::BadgeDot(Badge::CharacterNoti_ItemMerge))),
            kit::List(Grid(kColumns).Bind(FIELD(ItemInventoryTr)))
-               .Add(kit::EmptyHint("character_itemempty").Bind(FIELD(Label_Empty)))
+               .Add(EmptyListHint("Chest_normal_closed", "character_itemempty").Bind(FIELD(Label_Empty)))
                .Grow())
         .Into(node());
 }

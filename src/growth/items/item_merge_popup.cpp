@@ -32,10 +32,11 @@ void ItemMergePopup::Build() {
     kit::Sheet(node(), "itemmerge_header",
                Column(kit::Note("itemmerge_description"), kit::List(std::move(rows)).Grow(), std::move(mergeAll)));
 
-    Widget result = Stack(kit::Rays(3 * kit::kLargeCell), Embed(FIELD(resultItemSlot)).Size(kit::kHugeIcon));
-    Stack(kit::Scrim(), Column(std::move(result), kit::Title("itemmerge_merging"),
-                               Stack(Embed(FIELD(GetMaterialList)).Align(kTop)).Height(kit::kHugeIcon))
-                            .Gap(kit::kLargeGap))
+    Widget result = Stack(kit::Rays(2 * kit::kHugeIcon), Embed(FIELD(resultItemSlot)).Size(kit::kHugeIcon));
+    Widget progress = Column(kit::Title("itemmerge_merging"), result.Height(2 * kit::kLargeCell),
+                             Stack(Embed(FIELD(GetMaterialList))).Height(kit::kMediumIcon));
+    Stack(kit::Scrim(),
+          kit::Outlined(kit::kPanel).Pad(kit::kLargeGap).Margin(kit::kMediumIcon).AlignY(0.5f).Add(std::move(progress)))
         .Bind(FIELD(MergeAllPopup))
         .Hidden()
         .Into(node());

@@ -21,7 +21,7 @@ void CharacterView_Skill::Build() {
     Column(Row(SlotGuideLines(FIELD(Label_Count), FIELD(Label_EquipGuide)),
                kit::PlainButton("skillcombination_button").OnPress(ACTION(ButtonSkillCombinationEffect))),
            kit::List(Grid(kColumns).Bind(FIELD(SkillInventoryTr)))
-               .Add(kit::EmptyHint("character_skillempty").Bind(FIELD(Label_Empty)))
+               .Add(EmptyListHint("Chest_special_closed", "character_skillempty").Bind(FIELD(Label_Empty)))
                .Grow())
         .Into(node());
 }

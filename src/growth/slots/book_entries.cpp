@@ -30,13 +30,12 @@ int OwnedLevel(BookKind kind, int index) {
     return marble ? marble->Level : 0;
 }
 
-}  // namespace
+struct BookReward {
+    int gems = 0;
+    int exp = 0;
+};
 
-Book BookEntryOf(BookKind kind, int index) {
-    const Book* entry = FindByIndex((UserDataManager::Instance().*AccessOf(kind).read)(), index);
-    return entry ? *entry : Book{.Index = index};
-}
-
+// For the step from `entry.Level` to the next.
 BookReward BookRewardOf(BookKind kind, const Book& entry) {
     const DataTables& tables = DataTableManager::Instance();
     const auto byGrade = [](const auto& gems, const auto& row) { return BookReward{gems.at(row.grade), row.bookexp}; };
@@ -49,6 +48,13 @@ BookReward BookRewardOf(BookKind kind, const Book& entry) {
     return byGrade(GameRule::BookArtifactRewardGem, tables.ArtifactTableDic[entry.Index]);
 }
 
+}  // namespace
+
+Book BookEntryOf(BookKind kind, int index) {
+    const Book* entry = FindByIndex((UserDataManager::Instance().*AccessOf(kind).read)(), index);
+    return entry ? *entry : Book{.Index = index};
+}
+
 void RegisterInBook(BookKind kind, int index, const std::function<void()>& refillRow) {
     UserDataManager& user = UserDataManager::Instance();
     Book* entry = FindByIndex((user.*AccessOf(kind).edit)(), index);
@@ -58,10 +64,11 @@ void RegisterInBook(BookKind kind, int index, const std::function<void()>& refil
 
     RewardManager::Instance().GetGem(reward.gems);
     user.AddBookTotalExp(reward.exp);
-    // OPEN(BookPopup): PopupManager::Instance()._BookPopup->UpdateBookLevel();
+    // OPEN(BookPopup): BookPopup* book = PopupManager::Instance()._BookPopup;
+    // OPEN(BookPopup): if (book) book->UpdateBookLevel();
     PopupManager::Instance().Show_RewardPopup(ResType::Gem, reward.gems);
     refillRow();
-    // OPEN(BookPopup): PopupManager::Instance()._BookPopup->NotiCheck();
+    // OPEN(BookPopup): if (book) book->NotiCheck();
     NotiManager::Instance().NotiCheck_BookNoti();
 }
 

@@ -9,16 +9,8 @@ namespace mirelo {
 
 enum class BookKind { Item, Skill, Artifact, Marble };
 
-struct BookReward {
-    int gems = 0;
-    int exp = 0;
-};
-
 // At level 0 and not claimable for what the player has never had.
 Book BookEntryOf(BookKind kind, int index);
-
-// For the step from `entry.Level` to the next.
-BookReward BookRewardOf(BookKind kind, const Book& entry);
 
 // Registers one level of a claimable entry, pays for it and shows that. `refillRow` redraws the row that was pressed.
 void RegisterInBook(BookKind kind, int index, const std::function<void()>& refillRow);
