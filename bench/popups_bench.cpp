@@ -27,6 +27,16 @@ std::vector<Opening> Openings() {
         {"CharacterView_Skill", {hero, skills}},
         {"SkillPopup", {hero, skills, "SkillInventorySlot"}},
         {"SkillCombinationEffectPopup", {hero, skills, "ButtonSkillCombinationEffect"}},
+        {"PetPopup", {"Button_Pet"}},
+        {"ArtifactPopup", {"Button_Pet", "ArtifactInventorySlot"}},
+        {"PetView_Spirit", {"Button_Pet", "Button_Spirit"}},
+        {"SpiritAwakeningPopup", {"Button_Pet", "Button_Spirit", "AwakeningButton"}},
+        {"PetView_Seal", {"Button_Pet", "Button_Seal"}},
+        {"PetView_Marble", {"Button_Pet", "Button_Marble"}},
+        {"MarblePopup", {"Button_Pet", "Button_Marble", "MarbleInventorySlot"}},
+        {"ShopPopup", {"Button_Shop"}},
+        {"DailyMissionPopup", {"Button_DailyMission"}},
+        {"AchievementPopup", {"Button_Achievement"}},
     };
 }
 
