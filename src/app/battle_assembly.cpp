@@ -1,11 +1,15 @@
 #include "app/battle_assembly.h"
 
+#include "battle/companions/pet.h"
+#include "battle/companions/pet_manager.h"
 #include "battle/display/damage_number.h"
 #include "battle/display/hpbar.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/hero/character.h"
 #include "battle/map/background_controller.h"
 #include "battle/monsters/monster.h"
+#include "battle/skills/skill_play_slots.h"
+#include "battle/skills/skill_range.h"
 #include "battle/stage/game_manager.h"
 #include "battle/stage/stage_clear_time.h"
 #include "core/pooling_manager.h"
@@ -57,9 +61,12 @@ void AssembleBattle([[maybe_unused]] Node& scene, MainScene& main, PoolingManage
     Make<BackgroundController>().Into(main.Canvas_Background->node());
     Make<GameManager>().Into(world);
 
-    // OPEN(PetManager): the companions in `world`
+    ResourceManager::Instance().Pet = PetTemplates();
+    Make<PetManager>().Into(world);
 
-    // OPEN(SkillManager): the bar in main.SkillBar
+    pools.Pool_SkillPlayEmptySlot->Configure(Template::Of<SkillPlayEmptySlot>(), 0);
+    pools.Pool_SkillPlayLockSlot->Configure(Template::Of<SkillPlayLockSlot>(), 0);
+    Make<SkillRange>().Into(world);
 
     ConfigureEffectPools(pools);
     Make<EffectManager>().Into(world);

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "battle/skills/skill_manager.h"
 #include "core/localization_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "platform/local_store.h"
@@ -41,10 +42,11 @@ void Wiring::WireEconomy() {
         badges.NotiCheck_PetNoti_Seal();
     });
     On(rewards.skillAlreadyMaxed, [] { Toast("message_skillmaxlevel", kRed); });
-    On(rewards.skillGranted, [](int /*index*/) {
+    On(rewards.skillGranted, [](int index) {
         NotiManager::Instance().NotiCheck_CharacterNoti_Skill();
         Toast("message_skillget", kGreen);
-        // OPEN(SkillManager): the skill's new level in the bar, then the bar's slots
+        SkillManager::Instance().SetSkillLevelUp(index);
+        SkillManager::Instance().SetSkillSlotUpdate();
     });
 }
 

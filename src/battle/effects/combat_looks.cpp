@@ -22,6 +22,9 @@ const EffectLook kLootFlash{
     {{.sprite = "Fx_flare", .seconds = 0.3f, .size = 0.9f, .from = {0.2f, 0.2f}, .to = {0.3f, 0.3f},
       .color = kPaleGold, .blend = Blend::Add}}, {}};
 
+const EffectLook kMarbleStart{
+    {{.sprite = "Fx_ring", .seconds = 0.3f, .size = 0.5f, .from = {0.2f, 0.2f}, .swell = 1, .fade = 0.8f}}, {}};
+
 const EffectLook kSlash{
     {{.sprite = "Fx_slash", .seconds = 0.2f, .at = {50, -100}, .by = {50, 10}, .size = 0.8f, .from = {0.7f, 0.8f},
       .turn = -35, .spin = 300, .fade = 0.6f}}, {}};

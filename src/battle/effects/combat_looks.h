@@ -7,8 +7,8 @@ struct EffectLook;
 
 namespace looks {
 
-// Around the point that was struck.
-extern const EffectLook kHit, kDeath, kLootFlash;
+// Around their centre.
+extern const EffectLook kHit, kDeath, kLootFlash, kMarbleStart;
 // Around the hero's feet.
 extern const EffectLook kSlash, kHeal, kLanding, kLevelUp, kWaterShield, kLightHeal;
 

@@ -5,6 +5,8 @@
 #include "battle/effects/get_gold_effect.h"
 #include "battle/effects/level_up_effect.h"
 #include "battle/effects/skill_effect_controller.h"
+#include "battle/effects/skill_looks.h"
+#include "battle/skills/skill_manager.h"
 #include "core/pooling_manager.h"
 
 namespace mirelo {
@@ -42,7 +44,7 @@ Node& EffectManager::InitPoolingSkillEffect(Pool& skillPool, int level, const No
                                             bool xPosOnly) {
     Node& copy = PlaceEffect(skillPool, PlaceBy(target, offset, xPosOnly));
     copy.Get<SkillEffectController>()->ShowTier(EffectTierOf(level));
-    // OPEN(SkillManager): SkillManager::Instance().SetSkillDim();
+    SkillManager::Instance().SetSkillDim();
     return copy;
 }
 
@@ -68,6 +70,18 @@ void ConfigureEffectPools(PoolingManager& pools) {
     pools.Pool_LevelUpEffect->Configure(Template::Of<LevelUpEffect>(), 2);
     pools.Pool_GetGoldEffect->Configure(Template::Of<GetGoldEffect>(Loot::Gold), 4);
     pools.Pool_GetItemEffect->Configure(Template::Of<GetGoldEffect>(Loot::Items).Named("GetItemEffect"), 1);
+
+    const std::pair<Pool*, const EffectLook*> skillEffects[] = {
+        {pools.Pool_SkillEffect_Fire_Single, &looks::kFlamePillar},
+        {pools.Pool_SkillEffect_Fire_Multiple, &looks::kMeteorShower},
+        {pools.Pool_SkillEffect_Water_Single, &looks::kIceSpike},
+        {pools.Pool_SkillEffect_Water_Multiple, &looks::kTidalWave},
+        {pools.Pool_SkillEffect_Wind_Single, &looks::kGaleSlash},
+        {pools.Pool_SkillEffect_Wind_Multiple, &looks::kTornado},
+        {pools.Pool_SkillEffect_Physic_Single, &looks::kHeavyStrike},
+        {pools.Pool_SkillEffect_Physic_Multiple, &looks::kSwordWave},
+    };
+    for (const auto& [pool, look] : skillEffects) pool->Configure(Template::Of<SkillEffectController>(look), 0);
 }
 
 }  // namespace mirelo

@@ -1,5 +1,6 @@
 #include "battle/hero/character.h"
 
+#include "battle/companions/pet_manager.h"
 #include "battle/display/hpbar.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/figures/figure.h"
@@ -167,7 +168,7 @@ void Character::SetMoveTargeting() {
     const float baseSpeed = DataTableManager::Instance().CharacterTableDic[index].basemovespeed;
     RunBaseEffect->SetActive(true);
     SetCharacterAnimation("run", std::min(std::sqrt(moveSpeed / baseSpeed), 2.f));
-    // OPEN(PetManager): PetManager::Instance().SetSpiritRun();
+    PetManager::Instance().SetSpiritRun();
     runSpeed = moveSpeed;
     charRigidbody->velocity = {runSpeed, 0, 0};
 }

@@ -1,4 +1,5 @@
 // The part of Character that deals and takes blows.
+#include "battle/companions/pet_manager.h"
 #include "battle/display/damage_number.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/figures/figure.h"
@@ -32,7 +33,7 @@ void Character::SetAttack() {
 Sequence Character::Swing() {
     SetCharacterAnimation("idle");
     co_await WaitCache::WaitSeconds(0.1f);
-    // OPEN(PetManager): PetManager::Instance().SetSpiritAttack();
+    PetManager::Instance().SetSpiritAttack();
     const float speed = attackSpeed;
     while (targetMonster) {
         SetCharacterAnimation("attack1", speed);

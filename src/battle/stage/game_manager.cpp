@@ -1,9 +1,11 @@
 #include "battle/stage/game_manager.h"
 
+#include "battle/companions/pet_manager.h"
 #include "battle/display/hpbar.h"
 #include "battle/hero/character.h"
 #include "battle/map/background_controller.h"
 #include "battle/monsters/monster.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/stage/stage_clear_time.h"
 #include "core/common_class.h"
 #include "core/pooling_manager.h"
@@ -13,6 +15,7 @@
 #include "data/game_rule.h"
 #include "engine/motion/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "player/analytics_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/main_scene.h"
@@ -68,7 +71,7 @@ void GameManager::ClearField() {
     CommonClass::ClearChildTransform(*CharacterObject);
     ClearMonsters();
     DismissHelpers();
-    // OPEN(SkillManager): SkillManager::Instance().Label_SkillWait->node().SetActive(true);
+    SkillManager::Instance().Label_SkillWait->node().SetActive(true);
 }
 
 void GameManager::ClearMonsters() {
@@ -86,11 +89,11 @@ void GameManager::EmptyLists() {
 }
 
 void GameManager::DismissHelpers() {
-    // OPEN(SkillManager): SkillManager::Instance().SetSkillAllCear();
-    // OPEN(PetManager): PetManager& pets = PetManager::Instance();
-    // OPEN(PetManager): CommonClass::ClearChildTransform(*pets.PetObject);
-    // OPEN(PetManager): CommonClass::ClearChildTransform(*pets.SpiritObject);
-    // OPEN(PetManager): pets.MarbleOver(true);
+    SkillManager::Instance().SetSkillAllCear();
+    PetManager& pets = PetManager::Instance();
+    CommonClass::ClearChildTransform(*pets.PetObject);
+    CommonClass::ClearChildTransform(*pets.SpiritObject);
+    pets.MarbleOver(true);
 }
 
 void GameManager::SetNormalUserData() {
@@ -109,7 +112,7 @@ void GameManager::SpawnCharacter() {
 Sequence GameManager::StartUp() {
     curGameState = GameState::Ready;
     SpawnCharacter();
-    // OPEN(PetManager): PetManager::Instance().Init();
+    PetManager::Instance().Init();
     co_await WaitCache::WaitSeconds(0.5f);
     BackgroundController::Instance().isBackMoveSequence = false;
     BackgroundController::Instance().Init(true);
@@ -122,7 +125,7 @@ void GameManager::SetNormalPlaying() {
     isNormalPlaying = true;
     NormalMonsterSpawn();
     character->SetCharacterAction(Character::CharacterState::Move);
-    // OPEN(SkillManager): SkillManager::Instance().Init();
+    SkillManager::Instance().Init();
 }
 
 Vec3 GameManager::SpawnPosition() const {
@@ -209,7 +212,7 @@ void GameManager::StopStagePlay() {
     InitSequence.Stop();
     leaving.Stop();
     BackgroundController::Instance().isBackMoveSequence = false;
-    // OPEN(SkillManager): SkillManager::Instance().StopActiveSkills();
+    SkillManager::Instance().StopActiveSkills();
     isNormalPlaying = false;
     EmptyLists();
 }

@@ -1,6 +1,7 @@
 // The part of GameManager that follows a boss's death: the next stage, its rewards and what it unlocks.
 #include "battle/hero/character.h"
 #include "battle/map/background_controller.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/stage/game_manager.h"
 #include "core/screen_effect_manager.h"
 #include "data/data_table_manager.h"
@@ -107,7 +108,7 @@ void GameManager::RecordBestStage() {
 
 void GameManager::AnnounceUnlocks() {
     if (std::ranges::any_of(GameRule::SkillSlockUnlockStage, IsJustUnlocked)) {
-        // OPEN(SkillManager): SkillManager::Instance().SetSkillSlotUpdate();
+        SkillManager::Instance().SetSkillSlotUpdate();
     }
     stageCleared();
     for (const Unlock& tutorial : kTutorials) {

@@ -1,5 +1,6 @@
 #include "growth/artifacts/artifact_popup.h"
 
+#include "battle/companions/pet_manager.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/artifacts/artifact_rules.h"
@@ -153,7 +154,7 @@ void ArtifactPopup::FinishEquipping(bool isUse) {
     UserDataManager::Instance().EditArtifact(index)->IsUse = isUse;
     GameManager::RefreshCharacterStats();
     NotiManager::Instance().NotiCheck_PetNoti_Artifact();
-    // OPEN(PetManager): PetManager::Instance().ArtifactInit();
+    PetManager::Instance().ArtifactInit();
     Close();
 }
 

@@ -1,5 +1,6 @@
 #include "growth/marbles/marble_popup.h"
 
+#include "battle/companions/pet_manager.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/common/confirm_panel.h"
@@ -139,7 +140,7 @@ void MarblePopup::UnEquipMarble() {
 void MarblePopup::FinishEquipping() {
     GameManager::RefreshCharacterStats();
     NotiManager::Instance().NotiCheck_PetNoti_Marble();
-    // OPEN(PetManager): PetManager::Instance().MarbleInit();
+    PetManager::Instance().MarbleInit();
     Close();
 }
 
@@ -169,7 +170,7 @@ void MarblePopup::ButtonMarbleEvolution() {
     Init(index, false);
     MarbleSlot->ScaleAnimation->Restart();
     GameManager::RefreshCharacterStats();
-    // OPEN(PetManager): PetManager::Instance().MarbleInit();
+    PetManager::Instance().MarbleInit();
     NotiManager::Instance().NotiCheck_BookNoti();
     NotiManager::Instance().NotiCheck_PetNoti_Marble();
 }

@@ -1,5 +1,6 @@
 #include "growth/spirits/spirit_slot.h"
 
+#include "battle/companions/pet_manager.h"
 #include "battle/stage/game_manager.h"
 #include "core/sound_manager.h"
 #include "data/data_table_manager.h"
@@ -83,7 +84,7 @@ void SpiritSlot::ButtonLevelUp() {
     LevelUpAnimation->Restart();
     LevelUpEffect->Play();
     SoundManager::Instance().PlayFX("LevelUp");
-    // OPEN(PetManager): if (level == 0) PetManager::Instance().SpiritInit();
+    if (level == 0) PetManager::Instance().SpiritInit();
     NotiManager::Instance().NotiCheck_PetNoti_Spirit();
     MainScene::Instance().UpdatePetPopupViewData();
     GameManager::RefreshCharacterStats();

@@ -1,3 +1,4 @@
+#include "battle/skills/skill_manager.h"
 #include "engine/ui/canvas_group.h"
 #include "shell/kit/buttons.h"
 #include "shell/lobby/lobby.h"
@@ -31,6 +32,7 @@ Widget EquipHint(std::string_view sprite, std::string_view key) {
 Widget MainScene::MakeDock() {
     Widget dock = Widget("Dock").Add(Backdrop(),
                                      kit::Rounded(kit::kInk)
+                                         .Add(Make<SkillManager>())
                                          .Bind(FIELD(SkillBar))
                                          .Height(kSkillBarHeight)
                                          .AlignY(1)
