@@ -74,6 +74,16 @@ TEST_F(SkillsTest, TheBarShowsSkillsThenEmptySlotsThenLocks) {
     EXPECT_EQ(Slots(), "7003001 !+#####");
 }
 
+TEST_F(SkillsTest, AnEmptySlotOpensTheSkillsOnlyDuringStagePlay) {
+    fight().isNormalPlaying = false;
+    game.Press("GoCharacterSkillView");
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    fight().isNormalPlaying = true;
+    game.Press("GoCharacterSkillView");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shown("CharacterPopup/SkillInventorySlot"));
+}
+
 TEST_F(SkillsTest, ASkillEquippedBetweenTwoRunsJoinsTheNextOnce) {
     fight().NormalInit();
     Equip(7001003);
@@ -96,7 +106,7 @@ TEST_F(SkillsTest, ANewLevelRestartsTheCooldownOfThatSkillOnly) {
 
 TEST_F(SkillsTest, CooldownsCountInSinglePrecisionSteps) {
     constexpr int kFramesPerStep = 3;
-    for (const auto [coolTime, steps] : {std::pair(1.f, 20), {2.f, 41}, {5.f, 100}}) {
+    for (const auto& [coolTime, steps] : {std::pair(1.f, 20), {2.f, 41}, {5.f, 100}}) {
         const std::int64_t start = Time::FrameCount();
         Run(7002004, coolTime, 0);
         game.WaitFor([] { return hero().specialBuff_Shield; }, 10, "the shield");

@@ -28,8 +28,7 @@ const AnimationClip kHover[] = {
 void MarbleObject::Build() {
     Shadow = &node().AddChild("Shadow");
     Shadow->position.y = -node().position.y;
-    Shadow->scale = Vec2(0.2f);
-    Shadow->opacity = 0.5f;
+    Shadow->scale = Vec2(0.3f);
     Shadow->Add<SpriteRenderer>(FindSprite("Shadow"));
 
     Marble = &node().AddChild("Marble");

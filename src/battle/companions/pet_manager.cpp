@@ -13,10 +13,10 @@ namespace mirelo {
 namespace {
 
 // Where each group aims, from the hero, and where its members stand in it.
-const Vec3 kPetOffset{-1.15, -0.22, 0}, kSpiritOffset{-1.15, 0.4, 0}, kMarbleOffset{0, -0.22, 0};
+const Vec3 kPetOffset{-1.15, -0.22, 0}, kSpiritOffset{-1.15, 0.45, 0}, kMarbleOffset{0, -0.8, 0};
 const Vec3 kPetPositions[] = {{0.28, 0.1, 0}, {-0.24, 0.1, 0}, {0.12, -0.2, 0}, {-0.38, -0.2, 0}};
-const Vec3 kSpiritPositions[] = {{0.25, 0, 0}, {-0.33, 0.4, 0}, {0.22, 0.8, 0}};
-const Vec3 kMarblePositions[] = {{0.42, 1.72, 0}, {0.08, 1.9, 0}, {-0.28, 1.82, 0}, {0.68, 1.42, 0}};
+const Vec3 kSpiritPositions[] = {{0.22, 0, 0}, {-0.32, 0.16, 0}, {0.24, 0.6, 0}};
+const Vec3 kMarblePositions[] = {{0.2, 0.24, 0}, {-0.2, 0.24, 0}, {0.58, 0.28, 0}, {-0.58, 0.28, 0}};
 
 constexpr float kMarbleStagger = 0.15f;
 

@@ -14,7 +14,7 @@ constexpr SpiritLook kLooks[] = {{"wolf", Color::Hex(0x7CDCFF, 0.8f)},
                                  {"death", Color::Hex(0xA96BFF, 0.8f)},
                                  {"dragon", Color::Hex(0xFFC933, 0.8f)}};
 
-constexpr float kSize = 0.85f;
+constexpr float kSize = 0.76f;
 
 }  // namespace
 

@@ -12,7 +12,7 @@ void LevelUpEffect::Build() {
     node().Add<EffectLife>(looks::kLevelUp.Seconds());
 
     Node& pillar = node().AddChild("Pillar");
-    pillar.Add<SpriteRenderer>(FindSprite("Fx_level_pillar"));
+    pillar.Add<SpriteRenderer>(FindSprite("Fx_level_pillar"), kWhite.WithAlpha(0.7f));
     Anim1 = &pillar.Add<TweenAnimation>(Tween(pillar)
                                             .ScaleTo(0.9f, 0.2f, Ease::OutBack)
                                             .From({0.4, 0.1, 0})

@@ -5,7 +5,7 @@
 namespace mirelo {
 namespace {
 
-constexpr float kTierSizes[kEffectTierCount] = {0.7f, 0.85f, 1, 1.15f};
+constexpr float kTierSizes[kEffectTierCount] = {0.66f, 0.75f, 0.84f, 0.93f};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 Widget CooldownGauge(Field<Graphic> gauge) {
     return Widget()
         .With<Image>(FindSprite("Skill_cooldown"), Image::Mode::Stretch)
-        .Colored(kit::kScrim)
+        .Colored(kit::kScrim.WithAlpha(0.55f))
         .Edit<Node>([](Node& node) { node.scale.x = -1; })
         .Edit<Graphic>([](Graphic& image) { image.fill = Graphic::Fill::Radial; })
         .Bind(gauge)

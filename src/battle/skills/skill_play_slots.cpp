@@ -3,6 +3,7 @@
 #include "battle/stage/game_manager.h"
 #include "core/localization_manager.h"
 #include "data/game_rule.h"
+#include "growth/character/character_popup.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/kit.h"
 #include "shell/main_scene.h"
@@ -11,7 +12,10 @@
 namespace mirelo {
 
 void SkillPlayEmptySlot::Build() {
-    Widget hint = kit::Outlined(kit::kMain).Add(kit::Pulsing(kit::Icon("Kit_plus", kit::kSmallIcon))).Cover();
+    Widget hint = kit::Outlined(kit::kPanel)
+                      .Edit<Box>([](Box& box) { box.outlineColor = kit::kMain; })
+                      .Add(kit::Pulsing(kit::Icon("Kit_plus", kit::kSmallIcon)))
+                      .Cover();
     kit::EmptyCell("Kit_plus")
         .Add(hint.Hidden().Bind(FIELD(Helper)))
         .OnPress(ACTION(GoCharacterSkillView))
@@ -20,7 +24,8 @@ void SkillPlayEmptySlot::Build() {
 
 void SkillPlayEmptySlot::GoCharacterSkillView() {
     if (!GameManager::Instance().isNormalPlaying) return;
-    // OPEN(CharacterPopup): PopupManager::Instance().Show_CharacterPopup(); then its ShowCharacterView(2);
+    PopupManager::Instance().Show_CharacterPopup();
+    MainScene::Instance().CharacterPopup->ShowCharacterView(CharacterPopup::kSkill);
 }
 
 void SkillPlayLockSlot::Build() {

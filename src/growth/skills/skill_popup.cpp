@@ -1,6 +1,7 @@
 #include "growth/skills/skill_popup.h"
 
 #include "battle/hero/character.h"
+#include "battle/skills/skill_manager.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/common/equip_slots.h"
@@ -48,7 +49,7 @@ void SkillPopup::Init(int skillIndex, bool isBook, bool isSkillSelect) {
 void SkillPopup::EquipSkill() {
     if (!kSkillSlots.Equip(index)) return;
     MainScene::Instance().UpdateCharacterPopupViewData();
-    // OPEN(SkillManager): SkillManager::Instance().SetSkillEquip(index);
+    SkillManager::Instance().SetSkillEquip(index);
     GameManager::Instance().character->SetCharacterStats();
     Close();
 }
@@ -56,7 +57,7 @@ void SkillPopup::EquipSkill() {
 void SkillPopup::UnEquipSkill() {
     kSkillSlots.UnEquip(index);
     MainScene::Instance().UpdateCharacterPopupViewData();
-    // OPEN(SkillManager): SkillManager::Instance().SetSkillUnEquip(index);
+    SkillManager::Instance().SetSkillUnEquip(index);
     GameManager::Instance().character->SetCharacterStats();
     Close();
 }
