@@ -13,11 +13,15 @@
 namespace mirelo {
 namespace {
 
+// This player sweeps through the one, which is the busier, and has to fight for the other.
+constexpr int kEasyStage = 300, kHardStage = 1200;
+
 // Eight skills, four marbles, four pets, three spirits and 200 items, some way into the fight.
 struct LateBattle : Driver {
-    LateBattle() : Driver({.size = {1080, 1920}}) {
+    explicit LateBattle(int stage) : Driver({.size = {1080, 1920}}) {
         Login();
         BecomePlayer("late");
+        UserDataManager::Instance().SetLastStage(stage);
         Start();
         Wait(20);
     }
@@ -30,7 +34,7 @@ struct IdleSurface : Surface {
 
 void LateBattleWithoutDrawing(benchmark::State& state) {
     constexpr double kSeconds = 60;
-    LateBattle battle;
+    LateBattle battle(state.range(0));
     const int kills = UserDataManager::Instance().AchMonsterKillCount();
     for (auto _ : state) battle.Wait(kSeconds);
     state.counters["times_real_time"] = {kSeconds, benchmark::Counter::kIsIterationInvariantRate};
@@ -38,10 +42,15 @@ void LateBattleWithoutDrawing(benchmark::State& state) {
                                         benchmark::Counter::kAvgIterations};
     state.SetLabel("target: 500 times real time, the store included");
 }
-BENCHMARK(LateBattleWithoutDrawing)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(LateBattleWithoutDrawing)
+    ->Arg(kEasyStage)
+    ->Arg(kHardStage)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void LateBattleDrawnFrame(benchmark::State& state) {
-    LateBattle battle;
+    LateBattle battle(state.range(0));
     IdleSurface surface;
     Painter painter(surface);
     const auto frame = [&] {
@@ -59,10 +68,15 @@ void LateBattleDrawnFrame(benchmark::State& state) {
     state.counters["most_draw_calls"] = mostDrawCalls;
     state.SetLabel("target: 500 us, 30 draw calls");
 }
-BENCHMARK(LateBattleDrawnFrame)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(120 * kFramesPerSecond);
+BENCHMARK(LateBattleDrawnFrame)
+    ->Arg(kEasyStage)
+    ->Arg(kHardStage)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime()
+    ->Iterations(120 * kFramesPerSecond);
 
 void PressThatBuysAThousandLevels(benchmark::State& state) {
-    LateBattle battle;
+    LateBattle battle(kHardStage);
     UserDataManager& user = UserDataManager::Instance();
     Button& button = *battle.Reach(battle.Require("Button_LevelUp"));
     const int from = DataTables::Shared().CharacterTable.dataArray.front().maxlevel - 1000;

@@ -64,6 +64,7 @@ using LongRunTest = GameTest;
 TEST_F(LongRunTest, AGameLeftRunningDoesNotGrow) {
     game.Login();
     BecomePlayer("late");
+    user().SetLastStage(300);  // where kills come quickly
     game.Start();
     // The figures in the field come and go, and a pool may still meet a busier moment than any before.
     const auto mostNodesIn = [&](int seconds) {
