@@ -43,7 +43,7 @@ AnimationClip Strike(float blow, float weight) {
                 beats(kWhole, Rotation, 0, 7 * weight, -10 * weight),
                 beats(kWhole, ScaleX, 1, 1 - 0.04f * weight, 1 + 0.09f * weight),
                 beats(kWhole, ScaleY, 1, 1 + 0.08f * weight, 1 - 0.1f * weight),
-                beats("armFront", Rotation, 0, 72 * weight, -18),
+                beats("armFront", Rotation, 0, 72 * weight, -18 / weight),
                 beats("armBack", Rotation, 0, -20, 14),
                 beats("head", Rotation, 0, 7, -6),
                 beats("jaw", Rotation, 0, -3, -20),

@@ -23,7 +23,8 @@ namespace mirelo {
 namespace {
 
 // The hero stops at one distance from every monster's node, so a figure that reaches further stands further back.
-constexpr float kFurthestFront = 115;
+// A giant stands no further back than the sword reaches, and looms over him.
+constexpr float kFurthestFront = 115, kFurthestSetBack = 190;
 constexpr float kHpbarGap = 26, kNumberGap = 90, kHighestNumber = 680;
 constexpr float kWidthOfWholeHpbar = 440, kNarrowestHpbar = 0.33f;
 constexpr float kFlashStrength = 0.5f, kFlashSeconds = 0.1f;
@@ -45,7 +46,7 @@ const StageTableData& PlayedStage() {
 
 void Monster::Build() {
     const Rect bounds = Rig::Of(model).bounds;
-    const Vec2 setBack(std::max(0.f, -bounds.min.x - kFurthestFront), 0);
+    const Vec2 setBack(std::clamp(-bounds.min.x - kFurthestFront, 0.f, kFurthestSetBack), 0);
     outline = {bounds.min + setBack, bounds.max + setBack};
     EffectOffset = ToWorld(setBack.x / 2, bounds.min.y * 0.45f);
     UIOffset = ToWorld(setBack.x, std::max(bounds.min.y - kNumberGap, -kHighestNumber));
@@ -123,6 +124,7 @@ void Monster::SetMonsterAction(MonsterState state) {
 }
 
 void Monster::SetMonsterAnimation(std::string_view trigger) {
+    figure->material->grey = trigger == "dead";
     // Each breathes at a pace of its own, or a wave would look like one thing.
     figure->Play(trigger, trigger == "attack" ? attackSpeed : Random::Decoration().Range(0.85f, 1.15f));
 }

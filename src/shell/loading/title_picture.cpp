@@ -13,6 +13,7 @@ namespace {
 // What a tall screen shows beyond the drawing.
 constexpr Color kZenith = Color::Hex(0x3468D0), kGrass = Color::Hex(0x2F8450);
 constexpr Vec3 kSunPlace{-40, -90, 0}, kHeroPlace{-200, 700, 0};
+constexpr int kHeroWeaponGrade = 3;
 constexpr float kCloudSeconds = 120, kSwaySeconds = 9;
 
 constexpr ParticleStyle kMotes{.sprite = "Fx_spark",
@@ -68,7 +69,9 @@ void TitlePicture::Build() {
     Place(hill, "Shadow", kHeroPlace);
     Node& hero = hill.AddChild("Hero");
     hero.position = kHeroPlace;
-    hero.Add<Figure>("hero").Play("frontidle");
+    Figure& figure = hero.Add<Figure>("hero");
+    figure.SetWeaponGrade(kHeroWeaponGrade);
+    figure.Play("frontidle");
     land.AddChild("Motes").Add<ParticleSystem>(kMotes);
 }
 
