@@ -128,6 +128,25 @@ TEST_F(FightTest, TheBossClockLosesTheStage) {
     EXPECT_EQ(field().monsterCount, 1);
 }
 
+TEST_F(FightTest, OnlyABossStrikesBackAndItsLastBlowLosesTheStage) {
+    StartAt(1);
+    first().damage = 1;
+    Spar();
+    game.Wait(3);
+    EXPECT_EQ(hero().hp, hero().maxHp);
+
+    SkipToBoss();
+    first().damage = hero().maxHp * 0.6;
+    const double betweenStrikes = 1 / first().attackSpeed;
+    Spar();
+    game.Wait(betweenStrikes / 2);
+    EXPECT_LT(hero().hp, hero().maxHp / 2);
+    EXPECT_TRUE(field().isNormalPlaying);
+    game.Wait(betweenStrikes);
+    EXPECT_FALSE(field().isNormalPlaying);
+    EXPECT_TRUE(game.Shown("_MonsterTalkBubble/Label_Talk"));
+}
+
 TEST_F(FightTest, AComboGrowsWhileKillsComeInTimeAndSpeedsTheHeroUp) {
     StartAt(StageWithAWaveOfSeveral());
     const float speed = hero().moveSpeed;
