@@ -1,3 +1,4 @@
+#include "battle/companions/pet_manager.h"
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
@@ -79,6 +80,7 @@ TEST_F(Companions, ArtifactsAreEquippedIntoTheOpenSlotsOnly) {
     EXPECT_THAT(game.Popups(), ElementsAre("PetPopup"));
     EXPECT_TRUE(user().FindArtifact(kChick)->IsUse);
     EXPECT_EQ(game.Text("PetView_Artifact/Label_Count"), TextOf("pet_equipcount", 1, 1));
+    EXPECT_EQ(PetManager::Instance().PetObject->ChildCount(), 1);
     ExpectHeroUpToDate();
 
     Open("ArtifactInventorySlot[1]");
@@ -165,6 +167,7 @@ TEST_F(Companions, EquippedMarblesComeFirstWhileTheStoredOrderStays) {
     game.Press("Button_Equip");
     EXPECT_THAT(shown(), ElementsAre(kSteel, kPebble, kIron));
     EXPECT_EQ(user().MarbleInventory(), stored);
+    EXPECT_EQ(std::ranges::count_if(PetManager::Instance().MarbleObject->Children(), &Node::IsActive), 1);
     Open("MarbleInventorySlot[1]");
     ExpectRefused("Button_Equip", "message_marbleequipmax");
 }
@@ -217,6 +220,7 @@ TEST_F(Companions, TheFirstLevelSummonsASpiritAndTheLastEndsItsGrowth) {
 
     game.Press("SpiritSlot[0]/ButtonLevelUp");
     EXPECT_EQ(*user().FindSpirit(0), (Spirit{0, 1, 0}));
+    EXPECT_EQ(PetManager::Instance().SpiritObject->ChildCount(), 2);
     EXPECT_TRUE(game.Shown("SpiritSlot[0]/AwakeningButton"));
     EXPECT_FALSE(game.Shown("NotiLevelUp"));
     ExpectHeroUpToDate();
