@@ -103,7 +103,7 @@ TEST_F(MainScreen, TheRebirthHintWaitsForTheStageAfterTheCondition) {
 TEST_F(MainScreen, AWaitingRebirthRewardTakesTheQuestsPlace) {
     Begin();
     EXPECT_FALSE(game.Shown("RebirthRewardSlot"));
-    user().SetRebirthRewardClaimable(true);
+    user().SetRebirthRewardClaimable(1);
     main().Lobby->UpdateRebirthRewardSlot();
     EXPECT_FALSE(game.Shown("QuestRewardSlot"));
     EXPECT_THAT(game.Text("Label_RebirthRewardDescription"),

@@ -33,6 +33,14 @@ void Splash::BuildRibbon(std::string_view sprite, std::string_view key) {
     Animation = &ribbon.Add<TweenAnimation>(sweep, TweenAnimation::Trigger::WhenShown);
 }
 
+void Splash::OnEnable() {
+    // They share one place, and a strong hero fells a boss before its warning is over.
+    for (Node* other : node().Parent()->Children()) {
+        if (other != &node()) other->SetActive(false);
+    }
+    StartSequence(HideSoon());
+}
+
 Sequence Splash::HideSoon() {
     co_await WaitCache::WaitSeconds(kSplashSeconds);
     Animation->Complete();

@@ -12,7 +12,7 @@ class Splash : public Component {
 public:
     TweenAnimation* Animation = nullptr;
 
-    void OnEnable() override { StartSequence(HideSoon()); }
+    void OnEnable() override;
 
 protected:
     void BuildRibbon(std::string_view sprite, std::string_view key);

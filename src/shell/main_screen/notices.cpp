@@ -18,7 +18,7 @@ Widget MainScene::MakeNotices() {
                             Make<StageClearSplash>().Bind(FIELD(SplashStageClear)).Hidden(),
                             Make<RegionClearSplash>().Bind(FIELD(SplashRegionClear)).Hidden(),
                             Make<DefeatSplash>().Bind(FIELD(SplashDefeated)).Hidden());
-    return Widget("Notices").Add(AboveFootLine(Embed(FIELD(_SkillActiveSplash)), 680),
+    return Widget("Notices").Add(AboveFootLine(Embed(FIELD(_SkillActiveSplash)), 606),
                                  AboveFootLine(Embed(FIELD(_RegionClearInfo)), 800),
                                  AboveFootLine(std::move(splashes), 520));
 }
