@@ -35,6 +35,10 @@ std::vector<Opening> Openings() {
         {"PetView_Marble", {"Button_Pet", "Button_Marble"}},
         {"MarblePopup", {"Button_Pet", "Button_Marble", "MarbleInventorySlot"}},
         {"ShopPopup", {"Button_Shop"}},
+        {"ShopView_Gem", {"Button_Shop", "Button_Gem"}},
+        {"ShopView_Rebirth", {"Button_Shop", "ShopPopup/Button_Rebirth"}},
+        {"PassPopup", {"Button_Pass"}},
+        {"PassLockedSlot", {"Button_Pass", "PassPopup/Init[1]"}},
         {"DailyMissionPopup", {"Button_DailyMission"}},
         {"AchievementPopup", {"Button_Achievement"}},
     };

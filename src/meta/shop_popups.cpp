@@ -1,3 +1,4 @@
+#include "meta/passes/pass_popup.h"
 #include "meta/shop/gacha_info_popup.h"
 #include "meta/shop/purchase_confirm_popup.h"
 #include "meta/shop/purchase_result_popup.h"
@@ -23,6 +24,10 @@ void PopupManager::Show_GachaInfoPopup() {
 
 void PopupManager::Show_MarbleGachaInfoPopup() {
     Opened(NewCopy<MarbleGachaInfoPopup>());
+}
+
+void PopupManager::Show_PassPopup() {
+    Opened(Reused(_PassPopup));
 }
 
 }  // namespace mirelo

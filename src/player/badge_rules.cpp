@@ -1,6 +1,7 @@
 #include "player/badge_rules.h"
 
 #include "data/data_tables.h"
+#include "player/grade_passes.h"
 #include "player/reward_manager.h"
 #include "player/seal_rules.h"
 #include "player/spirit_rules.h"
@@ -10,16 +11,6 @@ namespace mirelo::badges {
 namespace {
 
 constexpr int kItemsPerMerge = 4;
-
-struct Pass {
-    std::string_view event;
-    int firstRow;
-    int product;
-};
-constexpr Pass kPasses[] = {{"gradepass_01", 1401001, 9006001},
-                            {"gradepass_02", 1402001, 9006002},
-                            {"gradepass_03", 1403001, 9006003},
-                            {"gradepass_04", 1404001, 9006004}};
 
 bool IsSpare(const Item& item) {
     return !item.IsUse && !item.IsLocked;
@@ -110,8 +101,8 @@ bool IsPassWaiting(const UserDataManager& user, const DataTables& tables) {
         return row && row->conditionvalue < user.AchMaxStage();
     };
     bool noPassYet = true;
-    for (const Pass& pass : kPasses) {
-        const EventData* claims = user.FindEvent(pass.event);
+    for (const GradePass& pass : kGradePasses) {
+        const EventData* claims = user.FindEvent(pass.key);
         if (!claims) continue;
         noPassYet = false;
         if (isReached(pass.firstRow + claims->Data1)) return true;

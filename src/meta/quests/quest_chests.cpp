@@ -39,7 +39,11 @@ int DrawChestItem() {
 std::vector<int> DrawSpecialChestSkills(int quest) {
     const UserDataManager& user = UserDataManager::Instance();
     if (user.AchSkillGetCount() >= kGuaranteedSkills && !RollsSkill()) return {};
-    const int count = std::min(SkillsThatCanGrow(user), kSkillsOffered);
+    return DrawSkillChoice(quest);
+}
+
+std::vector<int> DrawSkillChoice(int quest) {
+    const int count = std::min(SkillsThatCanGrow(UserDataManager::Instance()), kSkillsOffered);
     return count == 0 ? std::vector<int>() : RewardManager::Instance().SkillGachaResult(quest, count);
 }
 

@@ -15,5 +15,7 @@ bool OpensChestsAtOnce();
 int DrawChestItem();
 // The skills to choose from; none when the chest holds items instead.
 std::vector<int> DrawSpecialChestSkills(int quest);
+// Up to three skills that can still grow.
+std::vector<int> DrawSkillChoice(int quest);
 
 }  // namespace mirelo

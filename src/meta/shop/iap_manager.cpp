@@ -2,6 +2,7 @@
 
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/passes/pass_popup.h"
 #include "meta/rewards/gacha.h"
 #include "meta/shop/products.h"
 #include "meta/shop/shop_popup.h"
@@ -80,12 +81,11 @@ void IAPManager::GrantAdsRemoval() const {
 }
 
 void IAPManager::GrantPass() const {
-    const auto pass = std::ranges::find(product::kPasses, purchaseProductId);
-    if (pass == product::kPasses.end()) return SaveAndReport();
+    const auto pass = std::ranges::find(kGradePasses, purchaseProductId, &GradePass::product);
+    if (pass == kGradePasses.end()) return SaveAndReport();
     ShowResult();
     SaveAndReport();
-    // OPEN(PassPopup): const auto key = Format("gradepass_{0:00}", pass - product::kPasses.begin() + 1);
-    // OPEN(PassPopup): PopupManager::Instance()._PassPopup->Init(key);
+    if (PassPopup* popup = PopupManager::Instance()._PassPopup) popup->Init(std::string(pass->key));
     NotiManager::Instance().NotiCheck_PassNoti();
 }
 

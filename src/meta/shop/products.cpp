@@ -14,6 +14,11 @@ const Package* FindPackage(int index) {
     return found == kPackages.end() ? nullptr : &*found;
 }
 
+int RebirthLimit(int index, const RebirthTableData& grade) {
+    const auto offer = std::ranges::find(kRebirthOffers, index, &RebirthOffer::index);
+    return offer == kRebirthOffers.end() ? 0 : grade.*offer->limit;
+}
+
 const ShopTableData& Row(int index) {
     return DataTableManager::Instance().ShopTableDic[index];
 }

@@ -13,7 +13,6 @@ inline constexpr std::array kGemPacks{9001001, 9001002, 9001003, 9001004, 900100
 inline constexpr int kArtifactDraw = 9002001, kArtifactDraws10 = 9002002, kArtifactDraws30 = 9002003;
 inline constexpr std::array kGoldPacks{9003001, 9003002, 9003003};
 inline constexpr int kRemoveAds = 9004001;
-inline constexpr std::array kPasses{9006001, 9006002, 9006003, 9006004};
 inline constexpr int kMarbleDraw = 9007001, kMarbleDraws10 = 9007002;
 inline constexpr std::array kBlueCoinPacks{9010001, 9010002, 9010003};
 inline constexpr int kPiggyBank = 9011001;
@@ -41,6 +40,20 @@ inline constexpr std::array<Package, 13> kPackages{{
     {9005014, 16000, true},
 }};
 const Package* FindPackage(int index);
+
+// An offer of the rebirth shop, and the column that says how often it can be taken in one life.
+struct RebirthOffer {
+    int index = 0;
+    int RebirthTableData::*limit = nullptr;
+};
+inline constexpr std::array<RebirthOffer, 5> kRebirthOffers{{
+    {9008001, &RebirthTableData::rebirthshopadsitemcount},
+    {9008002, &RebirthTableData::rebirthshopgemitemcount},
+    {9008003, &RebirthTableData::rebirthshopgemskillcount},
+    {9008004, &RebirthTableData::rebirthshopadsartifactcount},
+    {9008005, &RebirthTableData::rebirthshopadsmarblecount},
+}};
+int RebirthLimit(int index, const RebirthTableData& grade);  // 0 for any other product
 
 const ShopTableData& Row(int index);
 

@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kTagHeight = 116;
 
-Widget Tag(Color face, Widget content) {
-    return Widget().With<kit::Plate>(face).Pad(Insets{20, 8, 20, 22}).Height(kTagHeight).Add(std::move(content));
-}
-
 }  // namespace
 
 Widget Showcase(Color color) {
@@ -24,6 +20,10 @@ Widget Art(Field<Image> icon, float side) {
     return Stack(kit::Icon("Fx_glow", side * 1.35f).Colored(kWhite.WithAlpha(0.4f)).Float(kCentre),
                  kit::Rays(side * 1.3f, kWhite).Colored(kWhite.WithAlpha(0.22f)), kit::Icon(side).Bind(icon))
         .Size(side);
+}
+
+Widget Tag(Color face, Widget content) {
+    return Widget().With<kit::Plate>(face).Pad(Insets{20, 8, 20, 22}).Height(kTagHeight).Add(std::move(content));
 }
 
 Widget PriceTag(Field<Label> price, Color face) {

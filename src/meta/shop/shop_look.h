@@ -6,7 +6,7 @@
 
 namespace mirelo::shop {
 
-inline constexpr float kArtSide = 288;
+inline constexpr float kArtSide = 288, kRowArtSide = 240;
 
 // A box that glows in a colour from the top.
 Widget Showcase(Color color);
@@ -15,6 +15,7 @@ Widget Showcase(Color color);
 Widget Art(Field<Image> icon, float side = kArtSide);
 
 // The plate at the foot of a card, which looks like its button. With `currency` it bears that icon.
+Widget Tag(Color face, Widget content);
 Widget PriceTag(Field<Label> price, Color face = kit::kConfirm);
 Widget PriceTag(Field<Label> price, ResType currency);
 

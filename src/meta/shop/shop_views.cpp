@@ -1,7 +1,9 @@
 #include "meta/shop/shop_views.h"
 
+#include "meta/shop/free_gem_slot.h"
 #include "meta/shop/priced_slots.h"
 #include "meta/shop/shop_look.h"
+#include "meta/shop/shop_rebirth_product_slot.h"
 #include "player/noti_manager.h"
 #include "player/user_data_manager.h"
 
@@ -20,10 +22,8 @@ bool TakeTempNoti(std::string_view key) {
 
 void ShopView_Gem::Build() {
     const auto pack = [this](int i) { return Embed(FIELD(ShopGemSlot[i]), product::kGemPacks[i]); };
-    shop::Page(Column(
-                   // OPEN(FreeGemSlot): Embed(FIELD(FreeGemSlot)),
-                   shop::ShelfTitle("shop_gempacks"), Grid(2, Repeat(std::ssize(ShopGemSlot), pack)),
-                   kit::Note("shop_nocharge")))
+    shop::Page(Column(Embed(FIELD(FreeGemSlot)), shop::ShelfTitle("shop_gempacks"),
+                      Grid(2, Repeat(std::ssize(ShopGemSlot), pack)), kit::Note("shop_nocharge")))
         .Into(node());
 }
 
@@ -31,9 +31,13 @@ void ShopView_Gem::UpdateProductData() {
     for (auto* row : ShopGemSlot) row->Init();
 }
 
+void ShopView_Gem::UpdateFreeGemData() {
+    FreeGemSlot->Init();
+}
+
 void ShopView_Gem::OnEnable() {
     UpdateProductData();
-    // OPEN(FreeGemSlot): UpdateFreeGemData();
+    UpdateFreeGemData();
     if (TakeTempNoti("FreeGem")) NotiManager::Instance().NotiCheck_ShopNoti_GemShop();
 }
 
@@ -49,12 +53,18 @@ void ShopView_Package::UpdatePackageData() {
 void ShopView_Rebirth::Build() {
     Widget page = Column(shop::Banner(kit::kConfirm, "shop_rebirthshop", "shop_rebirthshop_description",
                                       kit::Bobbing(kit::Icon("Menu_rebirth", kit::kLargeIcon))));
-    // OPEN(ShopRebirthProductSlot): page.Add(shop::Shelf(...)) of Embed(FIELD(ShopRebirthProductSlot[i]), 9008001 + i)
+    page.Add(Repeat(std::ssize(ShopRebirthProductSlot), [this](int i) {
+        return Embed(FIELD(ShopRebirthProductSlot[i]), product::kRebirthOffers[i].index);
+    }));
     shop::Page(std::move(page)).Into(node());
 }
 
+void ShopView_Rebirth::Init() {
+    for (auto* row : ShopRebirthProductSlot) row->Init();
+}
+
 void ShopView_Rebirth::OnEnable() {
-    // OPEN(ShopRebirthProductSlot): Init();
+    Init();
     if (TakeTempNoti("RebirthShop")) NotiManager::Instance().NotiCheck_ShopNoti_RebirthShop();
 }
 

@@ -8,16 +8,18 @@
 
 namespace mirelo {
 
+class FreeGemSlot;
 class ShopGemSlot;
 class ShopPackageSlot;
+class ShopRebirthProductSlot;
 
 class ShopView_Gem : public Component {
 public:
     std::array<mirelo::ShopGemSlot*, product::kGemPacks.size()> ShopGemSlot{};
-    // OPEN(FreeGemSlot): mirelo::FreeGemSlot* FreeGemSlot = nullptr;
+    mirelo::FreeGemSlot* FreeGemSlot = nullptr;
 
     void UpdateProductData();
-    // OPEN(FreeGemSlot): void UpdateFreeGemData(); which calls FreeGemSlot->Init()
+    void UpdateFreeGemData();
 
     void Build() override;
     void OnEnable() override;
@@ -35,8 +37,9 @@ public:
 
 class ShopView_Rebirth : public Component {
 public:
-    // OPEN(ShopRebirthProductSlot): std::array<mirelo::ShopRebirthProductSlot*, 5> ShopRebirthProductSlot{};
-    // OPEN(ShopRebirthProductSlot): void Init(); which calls Init() of every row
+    std::array<mirelo::ShopRebirthProductSlot*, product::kRebirthOffers.size()> ShopRebirthProductSlot{};
+
+    void Init();
 
     void Build() override;
     void OnEnable() override;

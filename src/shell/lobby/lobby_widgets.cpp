@@ -74,7 +74,7 @@ Widget Lobby::MakeRightMenu() {
 
     Widget pass = kit::RoundButton("Menu_pass", "lobby_pass").Bind(FIELD(Button_Pass));
     pass.Add(kit::BadgeDot(Badge::LobbyNoti_Pass));
-    // OPEN(PassPopup): pass.OnPress(Opens(&PopupManager::Show_PassPopup));
+    pass.OnPress(Opens(&PopupManager::Show_PassPopup));
 
     Widget piggy = kit::RoundButton("Menu_piggy", "lobby_piggybank").Bind(FIELD(Button_PiggyBank));
     piggy.Add(kit::BadgeDot(Badge::LobbyNoti_PiggyBank));
