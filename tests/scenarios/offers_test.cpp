@@ -2,6 +2,7 @@
 #include "meta/shop/products.h"
 #include "player/ads_manager.h"
 #include "player/reward_manager.h"
+#include "support/double_press.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -61,7 +62,7 @@ TEST_F(Offers, FreeGemsArePaidWhenTheAdvertisementEndsUpToTheDailyLimit) {
     Open("Button_Gem");
     const int gems = user().Gem();
     EXPECT_TRUE(game.Shown("FreeGemSlot/Cost"));
-    game.Press("ButtonShowAds");
+    PressTwiceInOneFrame(game, "ButtonShowAds");
     EXPECT_EQ(user().Gem(), gems);
     FinishAdvertisement();
     Dismiss("RewardPopup");
@@ -101,9 +102,10 @@ TEST_F(Offers, NothingIsCountedUnlessAnAdvertisementWasWatched) {
 
 TEST_F(Offers, DrawsAreFreeWithoutAdvertisementsAndCountAsDraws) {
     RemoveAds();
+    user().SetRebirthMaxGrade(10);
     Open("Button_Rebirth");
     const int gems = user().Gem(), artifacts = user().GachaCount(), marbles = user().MarbleGachaCount();
-    game.Press(RowOf(kArtifact));
+    PressTwiceInOneFrame(game, RowOf(kArtifact));
     Dismiss("GachaRewardPopup");
     game.Press(RowOf(kMarble));
     Dismiss("MarbleGachaRewardPopup");
@@ -118,7 +120,7 @@ TEST_F(Offers, AnOfferSellsOutUntilTheNextRebirth) {
     Open("Button_Rebirth");
     const int gems = user().Gem();
     game.Press(RowOf(kGemItem));
-    game.Press("PurchaseConfirmPopup/Confirm");
+    PressTwiceInOneFrame(game, "PurchaseConfirmPopup/Confirm");
     Dismiss("ChestRewardPopup");
     EXPECT_EQ(Stock(kGemItem), Format("0/{0}", limit));
     EXPECT_TRUE(game.Shown(RowOf(kGemItem) + "/NoCount"));

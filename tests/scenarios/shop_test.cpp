@@ -1,12 +1,12 @@
 #include "data/data_table_manager.h"
 #include "engine/ui/button.h"
-#include "engine/ui/input.h"
 #include "growth/slots/artifact_slot.h"
 #include "meta/shop/priced_slots.h"
 #include "meta/shop/products.h"
 #include "player/ads_manager.h"
 #include "player/backend_saver.h"
 #include "player/character_stats.h"
+#include "support/double_press.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -42,16 +42,6 @@ protected:
         game.Wait(0.1);
     }
 
-    void PressTwiceInOneFrame(std::string_view path) {
-        Node& node = game.Require(path);
-        ASSERT_TRUE(game.Reach(node));
-        for (int press = 0; press < 2; ++press) {
-            Input::Instance().PointerDown(node.CanvasPosition());
-            Input::Instance().PointerUp(node.CanvasPosition());
-        }
-        game.Wait(0.04);
-    }
-
     template <class Slot>
     std::vector<int> IndicesShown(std::string_view path) const {
         std::vector<int> indices;
@@ -79,7 +69,7 @@ TEST_F(ShopTest, OneDrawNeedsItsWholePriceAndIsPaidOnce) {
     EXPECT_THAT(game.Popups(), ElementsAre("PurchaseConfirmPopup", "ShopPopup"));
 
     user().SetGem(price);
-    PressTwiceInOneFrame("PurchaseConfirmPopup/Confirm");
+    PressTwiceInOneFrame(game, "PurchaseConfirmPopup/Confirm");
     EXPECT_EQ(user().Gem(), 0);
     EXPECT_EQ(user().GachaCount(), 1);
     ASSERT_EQ(ArtifactCopies(), 1);
@@ -215,7 +205,7 @@ TEST_F(ShopTest, EachPressOnAGemPackBuysItOnceAndIsSaved) {
     game.Press("ShopGemSlot[1]");
     EXPECT_FALSE(BackendSaver::Instance().IsIdle());
     game.Back();
-    PressTwiceInOneFrame("ShopGemSlot[1]");
+    PressTwiceInOneFrame(game, "ShopGemSlot[1]");
     EXPECT_EQ(user().Gem(), 2 * product::Row(product::kGemPacks[1]).productamount);
     EXPECT_THAT(user().ProductPurchaseList(), ElementsAre(ProductPurchase{product::kGemPacks[1], 2}));
 }
