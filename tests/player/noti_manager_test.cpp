@@ -113,7 +113,8 @@ TEST_F(Badges, ASpiritLightsForAnAwakeningWithinItsDungeonStageAndTheMaterials) 
 }
 
 TEST_F(Badges, ASealLightsWhenItIsOpenUnfinishedAndItsItemsAreSpare) {
-    for (const auto& row : tables().ItemTable.dataArray) user().EditItemInventory().push_back({row.index});
+    for (const auto& row : tables().ItemTable.dataArray)
+        user().EditItemInventory().push_back({.Index = row.index, .Uid = row.index});
     user().SetAchMaxStage(266);
     user().SetSealInventory({{0, 1701076}, {1, 1702000}, {2, 1703000}});
     EXPECT_TRUE(Lit(PetNoti_Seal));
