@@ -1,4 +1,5 @@
 #include "app/battle_assembly.h"
+#include "app/dungeon_assembly.h"
 #include "app/growth_assembly.h"
 #include "app/scene_assembly.h"
 #include "app/wiring.h"
@@ -7,6 +8,7 @@
 #include "core/pooling_manager.h"
 #include "core/safe_area.h"
 #include "core/screen_effect_manager.h"
+#include "dungeon/views/dungeon_view.h"
 #include "growth/character/character_popup.h"
 #include "growth/pets/pet_popup.h"
 #include "meta/buff/ads_buff_manager.h"
@@ -52,6 +54,7 @@ void AddBattle(Node& scene, MainScene& main, PoolingManager& pools) {
     main.MakeBattleOverlay().Into(scene);
     Make<ScreenEffectManager>(main.Canvas_Background).Into(scene);
     AssembleBattle(scene, main, pools);
+    AssembleDungeons(scene, pools);
 }
 
 void AddMainScreen(Node& scene, MainScene& main) {
@@ -59,7 +62,7 @@ void AddMainScreen(Node& scene, MainScene& main) {
     main.MakeResourceStatus().Into(safe);
     main.MakeStageStatus().Into(safe);
     main.MakeDock().Into(safe);
-    // OPEN(DungeonView): main.DungeonView = Make<DungeonView>().Into(safe).Get<DungeonView>();
+    main.DungeonView = Make<DungeonView>().Into(safe).Get<DungeonView>();
     main.FieldLoot = &Layer().Named("FieldLoot").Into(safe);
     main.MakeNotices().Into(safe);
 }

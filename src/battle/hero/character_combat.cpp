@@ -9,6 +9,7 @@
 #include "core/pooling_manager.h"
 #include "core/screen_effect_manager.h"
 #include "core/wait_cache.h"
+#include "dungeon/runs/dungeon_managers.h"
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/motion/physics.h"
@@ -93,8 +94,9 @@ Sequence Character::TakeHit(double amount, float delayTime, int damageType, floa
     EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HitEffect, node().position);
     if (hp > 0) co_return;
     if (GameManager::Instance().isNormalPlaying) SetKilled();
-    // OPEN(RaidDungeonManager): while its run is proceeding, calm its boss and SetRaidDungeonOver(false);
-    // OPEN(AttributeDungeonManager): the same, with SetAttributeDungeonOver(false);
+    // Each does nothing unless its run is proceeding.
+    RaidDungeonManager::Instance().SetRaidDungeonOver(false);
+    AttributeDungeonManager::Instance().SetAttributeDungeonOver(false);
 }
 
 void Character::SetKilled() {

@@ -13,6 +13,7 @@
 #include "core/wait_cache.h"
 #include "data/data_table_manager.h"
 #include "data/game_rule.h"
+#include "dungeon/runs/dungeon_managers.h"
 #include "engine/motion/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -232,22 +233,16 @@ Sequence GameManager::RestartSoon() {
     BackgroundController::Instance().isBackMoveSequence = true;
 }
 
-void GameManager::SetNormalDefeatedAndSpeedDungeonInit([[maybe_unused]] int dungeonStage) {
-    EnterDungeon([=] {
-        // OPEN(SpeedDungeonManager): SpeedDungeonManager::Instance().SpeedDungeonInit(dungeonStage);
-    });
+void GameManager::SetNormalDefeatedAndSpeedDungeonInit(int dungeonStage) {
+    EnterDungeon([=] { SpeedDungeonManager::Instance().SpeedDungeonInit(dungeonStage); });
 }
 
-void GameManager::SetNormalDefeatedAndRaidDungeonnit([[maybe_unused]] int dungeonStage) {
-    EnterDungeon([=] {
-        // OPEN(RaidDungeonManager): RaidDungeonManager::Instance().RaidDungeonInit(dungeonStage);
-    });
+void GameManager::SetNormalDefeatedAndRaidDungeonnit(int dungeonStage) {
+    EnterDungeon([=] { RaidDungeonManager::Instance().RaidDungeonInit(dungeonStage); });
 }
 
-void GameManager::SetNormalDefeatedAndAttributeDungeonInit([[maybe_unused]] int dungeonStage) {
-    EnterDungeon([=] {
-        // OPEN(AttributeDungeonManager): AttributeDungeonManager::Instance().AttributeDungeonInit(dungeonStage);
-    });
+void GameManager::SetNormalDefeatedAndAttributeDungeonInit(int dungeonStage) {
+    EnterDungeon([=] { AttributeDungeonManager::Instance().AttributeDungeonInit(dungeonStage); });
 }
 
 void GameManager::EnterDungeon(std::function<void()> startRun) {

@@ -132,7 +132,7 @@ Widget Lobby::MakeMenuBar() {
 
     Widget dungeon = MenuButton("Menu_dungeon", "lobby_dungeon").Bind(FIELD(Button_Dungeon));
     dungeon.Add(kit::BadgeDot(Badge::LobbyNoti_Dungeon));
-    // OPEN(DungeonPopup): dungeon.OnPress(Opens(&PopupManager::Show_DungeonPopup));
+    dungeon.OnPress(Opens(&PopupManager::Show_DungeonPopup));
 
     Widget rebirth = MenuButton("Menu_rebirth", "lobby_rebirth").Bind(FIELD(Button_Rebirth));
     rebirth.Add(RebirthHint().Bind(FIELD(RebirthHelper)).Hidden());
