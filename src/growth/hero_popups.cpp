@@ -1,3 +1,5 @@
+#include "growth/abilities/ability_popup.h"
+#include "growth/awakening/awakening_reset_popup.h"
 #include "growth/character/character_buff_detail_popup.h"
 #include "growth/items/durability_up_popup.h"
 #include "growth/items/item_merge_popup.h"
@@ -40,6 +42,16 @@ void PopupManager::Show_SkillPopup(int index, bool isBook, bool isSkillSelect) {
 
 void PopupManager::Show_SkillCombinationEffectPopup() {
     Opened(NewCopy<SkillCombinationEffectPopup>());
+}
+
+void PopupManager::Show_AbilityPopup(int index) {
+    auto& popup = Reused(_AbilityPopup);
+    popup.Init(index);
+    Opened(popup);
+}
+
+AwakeningResetPopup& PopupManager::Show_AwakeningResetPopup() {
+    return Opened(NewCopy<AwakeningResetPopup>());
 }
 
 }  // namespace mirelo

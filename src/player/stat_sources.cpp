@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "data/data_tables.h"
+#include "player/awakening_rules.h"
 #include "player/spirit_rules.h"
 #include "player/user_data_manager.h"
 
@@ -24,17 +25,6 @@ void SetByAttribute(StatValues& stats, Stat first, const std::vector<float>& val
 // Level 0 has no effect yet.
 float AtLevel(const std::vector<float>& values, int level) {
     return level > 0 ? values.at(level - 1) : 0;
-}
-
-std::optional<std::pair<Stat, float>> AwakeningEffect(const CharacterAwakeningTableData& row, int line) {
-    switch (line) {
-        case 6001001: return {{row.type_6001001, row.value_6001001}};
-        case 6001002: return {{row.type_6001002, row.value_6001002}};
-        case 6001003: return {{row.type_6001003, row.value_6001003}};
-        case 6001004: return {{row.type_6001004, row.value_6001004}};
-        case 6001005: return {{row.type_6001005, row.value_6001005}};
-        default: return std::nullopt;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "growth/character/character_popup.h"
 
+#include "growth/abilities/character_view_ability.h"
+#include "growth/awakening/character_view_awakening.h"
 #include "growth/character/character_view_summary.h"
 #include "growth/items/character_view_item.h"
 #include "growth/skills/character_view_skill.h"
@@ -24,9 +26,8 @@ constexpr TabLook kTabs[] = {{"character_tab_summary", "Menu_stats", Badge::Char
 
 void CharacterPopup::Build() {
     Widget views =
-        Stack(Embed(FIELD(CharacterView_Summary)), Embed(FIELD(CharacterView_Item)), Embed(FIELD(CharacterView_Skill)));
-    views.Add(Widget());  // OPEN(CharacterView_Awakening): Embed(FIELD(CharacterView_Awakening)) in the list above
-    views.Add(Widget());  // OPEN(CharacterView_Ability): Embed(FIELD(CharacterView_Ability)) in the list above
+        Stack(Embed(FIELD(CharacterView_Summary)), Embed(FIELD(CharacterView_Item)), Embed(FIELD(CharacterView_Skill)),
+              Embed(FIELD(CharacterView_Awakening)), Embed(FIELD(CharacterView_Ability)));
     std::ranges::copy(views.node().Children(), CharacterView.begin());
     kit::Sheet(node(), {}, Column(views.Grow(), kit::TabBar(Repeat(kTabCount, [this](int i) { return TabButton(i); }))),
                {.title = FIELD(Label_Title), .closeButton = MakeField(Button_Close, "ButtonClose")});
@@ -52,8 +53,8 @@ void CharacterPopup::UpdateViewData() {
     if (CharacterView_Summary->IsRunning()) CharacterView_Summary->Init();
     if (CharacterView_Item->IsRunning()) CharacterView_Item->Init();
     if (CharacterView_Skill->IsRunning()) CharacterView_Skill->Init();
-    // OPEN(CharacterView_Awakening): if (CharacterView_Awakening->IsRunning()) CharacterView_Awakening->Init();
-    // OPEN(CharacterView_Ability): if (CharacterView_Ability->IsRunning()) CharacterView_Ability->Init();
+    if (CharacterView_Awakening->IsRunning()) CharacterView_Awakening->Init();
+    if (CharacterView_Ability->IsRunning()) CharacterView_Ability->Init();
 }
 
 }  // namespace mirelo

@@ -7,6 +7,8 @@
 
 namespace mirelo {
 
+class CharacterView_Ability;
+class CharacterView_Awakening;
 class CharacterView_Item;
 class CharacterView_Skill;
 class CharacterView_Summary;
@@ -22,8 +24,8 @@ public:
     mirelo::CharacterView_Summary* CharacterView_Summary = nullptr;
     mirelo::CharacterView_Item* CharacterView_Item = nullptr;
     mirelo::CharacterView_Skill* CharacterView_Skill = nullptr;
-    // OPEN(CharacterView_Awakening): mirelo::CharacterView_Awakening* CharacterView_Awakening = nullptr;
-    // OPEN(CharacterView_Ability): mirelo::CharacterView_Ability* CharacterView_Ability = nullptr;
+    mirelo::CharacterView_Awakening* CharacterView_Awakening = nullptr;
+    mirelo::CharacterView_Ability* CharacterView_Ability = nullptr;
 
     void ShowCharacterView(int index);
     // Refills the tab that is showing; nothing while the popup is closed.

@@ -13,6 +13,10 @@ Widget EmptyListHint(std::string_view sprite, std::string_view key) {
         kit::Bobbing(kit::Icon(sprite, kit::kLargeIcon)).Float(kTop, {0, -kit::kLargeIcon - kit::kGap}));
 }
 
+Widget EffectBlock(std::string_view headingKey, Color color, Field<Label> effect) {
+    return kit::Well(Column(kit::Caption(headingKey).Colored(color), kit::Body().Bind(effect)).Gap(kit::kSmallGap));
+}
+
 Widget EquipButtons::MakeEquipButtons(Node& popup, Action equip, Action unEquip) {
     return Stack(kit::MainButton("common_equip").Bind(FIELD(Button_Equip)).OnPress(std::move(equip)),
                  kit::DangerButton("common_unequip").Bind(FIELD(Button_UnEquip)).OnPress(std::move(unEquip)),

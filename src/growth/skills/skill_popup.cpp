@@ -13,10 +13,6 @@
 namespace mirelo {
 namespace {
 
-Widget EffectBlock(std::string_view headingKey, Color color, Field<Label> effect) {
-    return kit::Well(Column(kit::Caption(headingKey).Colored(color), kit::Body().Bind(effect)).Gap(kit::kSmallGap));
-}
-
 // Outside the skill's levels it shows the text of `otherwise`.
 void ShowEffect(Label& label, const SkillTableData& row, int level, const char* otherwise) {
     if (level < 1 || level > kSkillMaxLevel) return label.SetKey(otherwise);

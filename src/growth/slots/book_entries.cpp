@@ -1,6 +1,7 @@
 #include "growth/slots/book_entries.h"
 
 #include "data/data_table_manager.h"
+#include "growth/book/book_popup.h"
 #include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"
@@ -55,6 +56,10 @@ Book BookEntryOf(BookKind kind, int index) {
     return entry ? *entry : Book{.Index = index};
 }
 
+bool HasClaimableEntry(BookKind kind) {
+    return std::ranges::any_of((UserDataManager::Instance().*AccessOf(kind).read)(), &Book::IsClaimable);
+}
+
 void RegisterInBook(BookKind kind, int index, const std::function<void()>& refillRow) {
     UserDataManager& user = UserDataManager::Instance();
     Book* entry = FindByIndex((user.*AccessOf(kind).edit)(), index);
@@ -64,11 +69,11 @@ void RegisterInBook(BookKind kind, int index, const std::function<void()>& refil
 
     RewardManager::Instance().GetGem(reward.gems);
     user.AddBookTotalExp(reward.exp);
-    // OPEN(BookPopup): BookPopup* book = PopupManager::Instance()._BookPopup;
-    // OPEN(BookPopup): if (book) book->UpdateBookLevel();
+    BookPopup* book = PopupManager::Instance()._BookPopup;
+    if (book) book->UpdateBookLevel();
     PopupManager::Instance().Show_RewardPopup(ResType::Gem, reward.gems);
     refillRow();
-    // OPEN(BookPopup): if (book) book->NotiCheck();
+    if (book) book->NotiCheck();
     NotiManager::Instance().NotiCheck_BookNoti();
 }
 

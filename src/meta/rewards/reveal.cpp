@@ -2,10 +2,10 @@
 
 #include "core/safe_area.h"
 #include "engine/draw/sprite_renderer.h"
-#include "engine/motion/particles.h"
 #include "engine/ui/canvas_group.h"
 #include "growth/slots/collectible_cell.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/lights.h"
 
 namespace mirelo {
 namespace {
@@ -29,30 +29,6 @@ Widget Figure(const std::string& sprite) {
     return Widget().With<SpriteRenderer>(FindSprite(sprite));
 }
 
-Widget Shining(std::string_view sprite, float side, float alpha) {
-    return kit::Icon(sprite, side).Colored(kWhite.WithAlpha(alpha)).Float(kCentre).Edit<Image>([](Image& image) {
-        image.blend = Blend::Add;
-    });
-}
-
-Widget Particles(ParticleStyle style) {
-    style.clock = Clock::Real;
-    return Widget().With<ParticleSystem>(style);
-}
-
-Widget Confetti(Color color) {
-    return Particles({.sprite = "Fx_confetti",
-                      .count = 16,
-                      .life = {1.3f, 2.1f},
-                      .cone = 200,
-                      .speed = {900, 2600},
-                      .drag = 2.6f,
-                      .gravity = {0, 620},
-                      .size = {22, 38},
-                      .spin = 520,
-                      .color = color});
-}
-
 }  // namespace
 
 Widget PrizeCell(Widget cell) {
@@ -74,7 +50,7 @@ void Reveal::Build() {
     Widget stage = Stack(BuildLight(), BuildBurst());
     if (!IsChest()) stage.Add(BuildVessel().Float(kCentre));
     stage.Add(Stack(std::move(parts.prize)).With<CanvasGroup>().Bind(FIELD(Prize)),
-              Lit(Shining("Fx_glow", kFlashSide, 1)).Bind(FIELD(Flash)));
+              Lit(kit::Shining("Fx_glow", kFlashSide, 1)).Bind(FIELD(Flash)));
 
     Widget column = Column(stage.Pad(0, kit::kLargeGap)).Pad(Insets{0, kRibbonSize.y, 0, 0});
     if (IsChest()) column.Add(BuildVessel().Size(480, 420));
@@ -101,40 +77,41 @@ Widget Reveal::BuildVessel() {
     } else if (parts.vessel != Vessel::None) {
         shut.Add(Figure(parts.vessel == Vessel::Egg ? "DrawEgg" : "DrawOrb"));
     }
-    Widget gleam = Lit(Layer().Add(Shining("Fx_glow", 1100, 1), Shining("Fx_flare", 1200, 0.8f)));
+    Widget gleam = Lit(Layer().Add(kit::Shining("Fx_glow", 1100, 1), kit::Shining("Fx_flare", 1200, 0.8f)));
     return Layer().Add(
         Layer().Add(gleam.Bind(FIELD(Gleam)), shut.Bind(FIELD(Shut)), opened.Bind(FIELD(Opened))).Bind(FIELD(Holder)));
 }
 
 Widget Reveal::BuildLight() {
-    Widget twinkles = Particles({.sprite = "Fx_spark",
-                                 .count = 14,
-                                 .loops = true,
-                                 .life = {0.9f, 1.6f},
-                                 .area = {1100, 700},
-                                 .cone = 30,
-                                 .speed = {30, 90},
-                                 .size = {36, 84},
-                                 .growth = 0.2f,
-                                 .blend = Blend::Add});
-    return Lit(Layer().Add(Shining("Fx_glow", kHaloSide, 0.5f), kit::Spinning(Shining("Fx_rays", kHaloSide, 0.4f), 24),
-                           kit::Spinning(Shining("Fx_rays", kHaloSide * 0.62f, 0.5f), 11), std::move(twinkles)))
+    Widget twinkles = kit::Particles({.sprite = "Fx_spark",
+                                      .count = 14,
+                                      .loops = true,
+                                      .life = {0.9f, 1.6f},
+                                      .area = {1100, 700},
+                                      .cone = 30,
+                                      .speed = {30, 90},
+                                      .size = {36, 84},
+                                      .growth = 0.2f,
+                                      .blend = Blend::Add});
+    return Lit(Layer().Add(kit::Shining("Fx_glow", kHaloSide, 0.5f),
+                           kit::Spinning(kit::Shining("Fx_rays", kHaloSide, 0.4f), 24),
+                           kit::Spinning(kit::Shining("Fx_rays", kHaloSide * 0.62f, 0.5f), 11), std::move(twinkles)))
         .Float(kCentre)
         .Bind(FIELD(Halo));
 }
 
 Widget Reveal::BuildBurst() {
-    Widget stars = Particles({.sprite = "Fx_star",
-                              .count = 18,
-                              .life = {0.5f, 0.9f},
-                              .speed = {1400, 2800},
-                              .drag = 3.5f,
-                              .size = {50, 100},
-                              .growth = 0.3f,
-                              .spin = 360});
+    Widget stars = kit::Particles({.sprite = "Fx_star",
+                                   .count = 18,
+                                   .life = {0.5f, 0.9f},
+                                   .speed = {1400, 2800},
+                                   .drag = 3.5f,
+                                   .size = {50, 100},
+                                   .growth = 0.3f,
+                                   .spin = 360});
     return Layer()
-        .Add(Lit(Layer().Add(Shining("Fx_ring", kHaloSide, 1).Bind(FIELD(Ring)), std::move(stars))),
-             Confetti(kit::kMain), Confetti(kit::kDanger), Confetti(kit::kInfo), Confetti(kit::kConfirm))
+        .Add(Lit(Layer().Add(kit::Shining("Fx_ring", kHaloSide, 1).Bind(FIELD(Ring)), std::move(stars))),
+             kit::Confetti())
         .Float(kCentre)
         .Bind(FIELD(Blast));
 }

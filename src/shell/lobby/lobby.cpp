@@ -91,7 +91,7 @@ void Lobby::ButtonShop() {
 }
 
 void Lobby::ButtonRebirthRewardSlot() {
-    // OPEN(RebirthStartRewardPopup): PopupManager::Instance().Show_RebirthStartRewardPopup();
+    PopupManager::Instance().Show_RebirthStartRewardPopup();
 }
 
 }  // namespace mirelo

@@ -49,7 +49,7 @@ Widget Lobby::MakeLeftMenu() {
 
     Widget book = kit::RoundButton("Menu_book", "lobby_book").Bind(FIELD(Button_Book));
     book.Add(kit::BadgeDot(Badge::LobbyNoti_Book));
-    // OPEN(BookPopup): book.OnPress(Opens(&PopupManager::Show_BookPopup));
+    book.OnPress(Opens(&PopupManager::Show_BookPopup));
 
     Widget ranking = kit::RoundButton("Menu_ranking", "lobby_ranking").Bind(FIELD(Button_Ranking));
     // OPEN(RankingPopup): ranking.OnPress(Opens(&PopupManager::Show_RankingPopup));
@@ -136,7 +136,7 @@ Widget Lobby::MakeMenuBar() {
 
     Widget rebirth = MenuButton("Menu_rebirth", "lobby_rebirth").Bind(FIELD(Button_Rebirth));
     rebirth.Add(RebirthHint().Bind(FIELD(RebirthHelper)).Hidden());
-    // OPEN(RebirthPopup): rebirth.OnPress(Opens(&PopupManager::Show_RebirthPopup));
+    rebirth.OnPress(Opens(&PopupManager::Show_RebirthPopup));
 
     Widget shop = MenuButton("Menu_shop", "lobby_shop").Bind(FIELD(Button_Shop));
     shop.Add(kit::BadgeDot(Badge::LobbyNoti_Shop));
