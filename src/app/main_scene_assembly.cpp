@@ -29,6 +29,7 @@
 #include "shell/main_scene.h"
 #include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/power_save/power_save_mode_popup.h"
 
 namespace mirelo {
 namespace {
@@ -78,8 +79,6 @@ void AddPopups(Node& scene, MainScene& main) {
 
     popups._ShopPopup = &Make<ShopPopup>().Hidden().Into(*popups.Popup);
     main.ShopPopup = popups._ShopPopup->Get<ShopPopup>();
-
-    // OPEN(PowerSaveModePopup): the same, kept by popups
 }
 
 void AddRewardLayers(Node& scene, MainScene& main) {
@@ -98,6 +97,14 @@ void AddTopLayers(Node& scene, MainScene& main) {
     Make<FrameChecker>(*memory.Get<Label>(), [] { return BackendController::Instance().isDevModeOn; }).Into(scene);
 }
 
+void AddPowerSave(Node& scene, MainScene& main, Node& gameView, Node& screens) {
+    PowerSaveModePopup& popup = *Make<PowerSaveModePopup>().Hidden().Into(scene).Get<PowerSaveModePopup>();
+    popup.Canvas_Background = main.Canvas_Background;
+    popup.Canvas_GameView = &gameView.Add<Canvas>();
+    popup.Canvas_Main = &screens.Add<Canvas>();
+    screens.GetInChildren<PopupManager>()->PowerSaveModePopup = &popup;
+}
+
 }  // namespace
 
 void AssembleMainScene(Node& scene) {
@@ -109,11 +116,14 @@ void AssembleMainScene(Node& scene) {
     AddGoalManagers(scene);
 
     // From the back to the front.
-    AddBattle(scene, main, pools);
-    AddMainScreen(scene, main);
-    AddPopups(scene, main);
-    AddRewardLayers(scene, main);
-    AddTopLayers(scene, main);
+    Node& gameView = scene.AddChild();
+    AddBattle(gameView, main, pools);
+    Node& screens = scene.AddChild();
+    AddMainScreen(screens, main);
+    AddPopups(screens, main);
+    AddRewardLayers(screens, main);
+    AddTopLayers(screens, main);
+    AddPowerSave(scene, main, gameView, screens);
 
     // Last, so that all it calls on has started before it does.
     mainScene.Into(scene);

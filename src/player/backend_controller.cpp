@@ -73,15 +73,21 @@ void BackendController::GetLeaderboardData(bool isRankingPopup) {
         if (--refresh->unanswered == 0 && isRankingPopup) rankingRefreshed.emit(refresh->succeeded);
     };
     LeaderboardData = MyRankingData = {};
+    hasBoardArrived = {};
     for (int board = 0; board < std::ssize(kBoards); ++board) DetailGetLeaderboardData(board, kBoards[board], answered);
 }
 
 void BackendController::DetailGetLeaderboardData(int listIndex, const std::string& statisticName,
                                                  const std::function<void(bool)>& answered) {
     const auto into = [&](std::vector<LeaderboardEntry>& slot) {
-        const auto store = [&slot, answered](const Reply<std::vector<LeaderboardEntry>>& board) {
-            if (!board) FailureCallback(board.error);
-            slot = board.value.value_or(slot);
+        const auto store = [this, &slot, listIndex, answered](const Reply<std::vector<LeaderboardEntry>>& board) {
+            if (board) {
+                slot = *board;
+                hasBoardArrived[listIndex] |= &slot == &LeaderboardData[listIndex];
+                boardArrived.emit(listIndex);
+            } else {
+                FailureCallback(board.error);
+            }
             answered(static_cast<bool>(board));
         };
         return sigc::track_obj(store, *this);

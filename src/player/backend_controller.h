@@ -30,6 +30,7 @@ public:
     std::vector<NewsItem> NewsData;  // newest first
     // By board. The player's own list has one entry or none.
     std::array<std::vector<LeaderboardEntry>, kBoards.size()> LeaderboardData, MyRankingData;
+    std::array<bool, kBoards.size()> hasBoardArrived{};  // tells an empty board from one that is still awaited
 
     // Each waits for the clock, and ends in `loginEnded`.
     void GuestLogin();
@@ -50,6 +51,7 @@ public:
     void GetLeaderboardData(bool isRankingPopup);
     // Once for each refresh with `isRankingPopup`, when its last answer is in; false if any request failed.
     sigc::signal<void(bool succeeded)> rankingRefreshed;
+    sigc::signal<void(int listIndex)> boardArrived;  // its top, or the player's own entry
 
     void GetNewsData();
 

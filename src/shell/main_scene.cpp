@@ -5,7 +5,6 @@
 #include "battle/effects/get_gold_effect.h"
 #include "battle/stage/game_manager.h"
 #include "core/common_class.h"
-#include "core/localization_manager.h"
 #include "core/pooling_manager.h"
 #include "core/resource_manager.h"
 #include "core/sound_manager.h"
@@ -122,14 +121,14 @@ void MainScene::ShowPowerDeltaNoti(double curPower, double lastPower) {
     _PowerDeltaNoti->Init(curPower, lastPower);
 }
 
-void MainScene::ShowCharacterTalk(std::string talk, bool isForce, bool isTalk) {
-    _CharacterTalkBubble->Init(std::move(talk), isForce, isTalk);
+void MainScene::ShowCharacterTalk(std::string talkKey, bool isForce, bool isTalk) {
+    _CharacterTalkBubble->Init(std::move(talkKey), isForce, isTalk);
 }
 
 void MainScene::ShowMonsterTalk() {
     const MonsterTalkTableData& row =
         Random::Decoration().Pick(DataTableManager::Instance().MonsterTalkTable.dataArray);
-    _MonsterTalkBubble->Init(LocalizationManager::Get("MonsterTalk/" + row.text));
+    _MonsterTalkBubble->Init("MonsterTalk/" + row.text);
 }
 
 void MainScene::ShowRegionClearInfo() {

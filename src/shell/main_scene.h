@@ -50,7 +50,7 @@ public:
     void SetDungeonStartStatus();
 
     void ShowPowerDeltaNoti(double curPower, double lastPower);
-    void ShowCharacterTalk(std::string talk, bool isForce, bool isTalk);
+    void ShowCharacterTalk(std::string talkKey, bool isForce, bool isTalk);
     void ShowMonsterTalk();
     void ShowRegionClearInfo();
     void ShowSkillActiveSplash(int skillIndex);

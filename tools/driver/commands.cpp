@@ -7,6 +7,7 @@
 
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
+#include "driver/backend_content.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/players.h"
@@ -75,6 +76,12 @@ Json Run(Driver& driver, std::string_view rest) {
         driver.Start();
     } else if (command == "player") {
         BecomePlayer(rest);
+    } else if (command == "rival") {
+        const std::string name(TakeWord(rest));
+        AddRival(driver, name, SaturateToInt(Number(rest)));
+    } else if (command == "news") {
+        const size_t bar = std::min(rest.find('|'), rest.size());
+        AddNews(driver, std::string(rest.substr(0, bar)), std::string(rest.substr(std::min(bar + 1, rest.size()))));
     } else if (command == "wait") {
         driver.Wait(Number(rest));
     } else if (command == "press") {

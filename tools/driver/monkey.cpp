@@ -10,12 +10,12 @@
 namespace mirelo {
 namespace {
 
-// The ends of the paths of the buttons that quit the game.
-constexpr std::string_view kForbidden[] = {"ExitPopup/ButtonExit"};
+// Pieces of the paths of the buttons that quit the game or wipe it.
+constexpr std::string_view kForbidden[] = {"ExitPopup/ButtonExit", "/SetUnlinkDeviceId", "/DevContents/"};
 
 bool IsForbidden(const Node& node) {
     const std::string path = PathOf(node);
-    return std::ranges::any_of(kForbidden, [&](std::string_view end) { return path.ends_with(end); });
+    return std::ranges::any_of(kForbidden, [&](std::string_view piece) { return path.find(piece) != path.npos; });
 }
 
 void PressSomething(Driver& driver, Random& dice) {

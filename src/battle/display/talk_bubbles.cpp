@@ -32,11 +32,11 @@ void CharacterTalkBubble::Build() {
                     .Size(560, kBubbleRoom));
 }
 
-void CharacterTalkBubble::Init(std::string talk, bool isForce, bool isTalk) {
+void CharacterTalkBubble::Init(std::string talkKey, bool isForce, bool isTalk) {
     if (IsShowing() && !isForce) return;
     TalkFrame->SetActive(isTalk);
     TipFrame->SetActive(!isTalk);
-    (isTalk ? Label_Talk : Label_Tip)->SetText(std::move(talk));
+    (isTalk ? Label_Talk : Label_Tip)->SetKey(std::move(talkKey));
     ShowFor(isTalk ? kTalkSeconds : kTipSeconds);
 }
 
@@ -47,8 +47,8 @@ void MonsterTalkBubble::Build() {
             .Size(480, kBubbleRoom));
 }
 
-void MonsterTalkBubble::Init(std::string talk) {
-    Label_Talk->SetText(std::move(talk));
+void MonsterTalkBubble::Init(std::string talkKey) {
+    Label_Talk->SetKey(std::move(talkKey));
     ShowFor(kTalkSeconds);
 }
 

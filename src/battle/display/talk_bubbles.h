@@ -13,7 +13,7 @@ public:
     Label *Label_Talk = nullptr, *Label_Tip = nullptr;
 
     // What is not forced is dropped while a bubble shows. What is no talk is a tip.
-    void Init(std::string talk, bool isForce, bool isTalk);
+    void Init(std::string talkKey, bool isForce, bool isTalk);
 
     void Build() override;
 };
@@ -23,7 +23,7 @@ public:
     Node* TalkFrame = nullptr;
     Label* Label_Talk = nullptr;
 
-    void Init(std::string talk);
+    void Init(std::string talkKey);
 
     void Build() override;
 };

@@ -7,7 +7,6 @@
 #include "battle/hero/hero_particles.h"
 #include "battle/monsters/monster.h"
 #include "battle/stage/game_manager.h"
-#include "core/localization_manager.h"
 #include "core/pooling_manager.h"
 #include "core/screen_effect_manager.h"
 #include "core/wait_cache.h"
@@ -30,7 +29,7 @@ constexpr Vec2 kHpbarOffset{0, -326};
 constexpr Color kDrainGlow = Color::Hex(0x8C1420), kInvincibleTint = Color::Hex(0xFFE27A);
 
 void Say(std::string_view text, bool isForce, bool isTalk) {
-    MainScene::Instance().ShowCharacterTalk(LocalizationManager::Get("Talk/" + std::string(text)), isForce, isTalk);
+    MainScene::Instance().ShowCharacterTalk("Talk/" + std::string(text), isForce, isTalk);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace {
 
 // A machine that falls further behind than this lets the game run slower instead of never catching up.
 constexpr int kMaxFramesPerPicture = 10;
+// While there is nothing to show, frames run in batches of this many, so that the processor sleeps longer.
+constexpr int kFramesPerRest = 5;
 
 glm::ivec2 SizeThatFitsTheDesktop() {
     SDL_Rect desktop{0, 0, 540, 1080};
@@ -72,12 +74,14 @@ void Window::Run() {
         SyncTextInput();
 
         const bool visible = !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
-        if (visible && nextFrame >= nextPicture && Screen::Instance().TakePictureRequest()) {
+        const bool isPictureDue = nextFrame >= nextPicture;
+        const bool rests = !visible || (isPictureDue && !Screen::Instance().TakePictureRequest());
+        if (isPictureDue && !rests) {
             painter->DrawScene();
             nextPicture =
                 nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }
-        std::this_thread::sleep_until(nextFrame);
+        std::this_thread::sleep_until(rests ? nextFrame + kFrame * (kFramesPerRest - 1) : nextFrame);
     }
 }
 

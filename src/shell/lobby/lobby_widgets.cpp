@@ -52,7 +52,7 @@ Widget Lobby::MakeLeftMenu() {
     book.OnPress(Opens(&PopupManager::Show_BookPopup));
 
     Widget ranking = kit::RoundButton("Menu_ranking", "lobby_ranking").Bind(FIELD(Button_Ranking));
-    // OPEN(RankingPopup): ranking.OnPress(Opens(&PopupManager::Show_RankingPopup));
+    ranking.OnPress(Opens(&PopupManager::Show_RankingPopup));
 
     return SideMenu(kTopLeft).Add(std::move(missions), std::move(goals), std::move(book), std::move(ranking));
 }
@@ -85,14 +85,14 @@ Widget Lobby::MakeRightMenu() {
 
 Widget Lobby::MakeSmallMenu() {
     Widget options = SmallButton("Menu_options").Bind(FIELD(Button_Setting));
-    // OPEN(OptionPopup): options.OnPress(Opens(&PopupManager::Show_SettingPopup));
+    options.OnPress(Opens(&PopupManager::Show_SettingPopup));
 
     Widget powerSave = SmallButton("Menu_powersave").Bind(FIELD(Button_PowerSave));
-    // OPEN(PowerSaveModePopup): powerSave.OnPress(Opens(&PopupManager::Show_PowerSaveModePopup));
+    powerSave.OnPress(Opens(&PopupManager::Show_PowerSaveModePopup));
 
     Widget notice = SmallButton("Menu_notice").Bind(FIELD(Button_Notice));
     notice.Add(kit::BadgeDot(Badge::LobbyNoti_Notice));
-    // OPEN(NoticePopup): notice.OnPress(Opens(&PopupManager::Show_NoticePopup));
+    notice.OnPress(Opens(&PopupManager::Show_NoticePopup));
 
     return Row(std::move(options), std::move(powerSave), Spacer(), std::move(notice),
                SmallButton("Menu_community")

@@ -1,0 +1,80 @@
+#include "meta/options/nickname_popup.h"
+
+#include <spdlog/spdlog.h>
+
+#include "growth/common/toasts.h"
+#include "meta/options/option_popup.h"
+#include "platform/backend_client.h"
+#include "player/backend_controller.h"
+#include "player/user_data_manager.h"
+#include "shell/kit/kit.h"
+#include "shell/main_scene.h"
+
+namespace mirelo {
+namespace {
+
+constexpr char kPrompt[] = "nickname_insertnickname";
+constexpr std::pair<char32_t, char32_t> kAccepted[] = {{U'0', U'9'},   {U'a', U'z'},   {U'A', U'Z'},  {U'|', U'|'},
+                                                       {U'ㄱ', U'ㅎ'}, {U'ㅏ', U'ㅣ'}, {U'가', U'힣'}};
+
+bool IsAccepted(char32_t character) {
+    return std::ranges::any_of(kAccepted,
+                               [=](auto range) { return range.first <= character && character <= range.second; });
+}
+
+}  // namespace
+
+void NicknamePopup::Build() {
+    Widget rules = kit::Note().Edit<Label>([](Label& label) { label.SetKey("nickname_rules", kMaxDisplayNameLength); });
+    kit::Dialog(node(), "nickname_header",
+                Column(kit::Bobbing(kit::Icon("Menu_nickname", kit::kLargeIcon)), kit::Body("nickname_description"),
+                       kit::TextField(FIELD(NameInput), kPrompt, kMaxDisplayNameLength), std::move(rules),
+                       kit::ConfirmButton("nickname_confirm").OnPress(ACTION(SetNickname)))
+                    .Gap(kit::kLargeGap));
+    NameInput->submitted.connect(sigc::mem_fun(*this, &NicknamePopup::SetNickname));
+}
+
+void NicknamePopup::Start() {
+    StartSequence(ShowPrompt());
+}
+
+// The prompt makes way as soon as the player comes to type.
+Sequence NicknamePopup::ShowPrompt() {
+    NameInput->SetText(Localize(kPrompt));
+    while (!NameInput->IsFocused()) co_await WaitNextFrame();
+    if (const std::string prompt = Localize(kPrompt); NameInput->Text().starts_with(prompt)) {
+        NameInput->SetText(NameInput->Text().substr(prompt.size()));
+    }
+}
+
+bool NicknamePopup::CheckNickname() const {
+    return std::ranges::all_of(DecodeUtf8(NameInput->Text()), IsAccepted);
+}
+
+void NicknamePopup::SetNickname() {
+    const std::string name = NameInput->Text();
+    if (!CheckNickname() || name == BackendController::baseName) return ToastRefusal("message_nicknamefail");
+    const auto answered = [this, name](const Reply<>& reply) {
+        if (reply) return OnNamed(name);
+        spdlog::error(reply.error.report);
+        ToastRefusal("message_nicknamefail");
+        MainScene::Instance().ShowServerLoading(false);
+    };
+    MainScene::Instance().ShowServerLoading(true);
+    BackendClient::Instance().SetDisplayName(name, sigc::track_obj(answered, *this));
+}
+
+void NicknamePopup::OnNamed(const std::string& name) {
+    BackendController& backend = BackendController::Instance();
+    MainScene& main = MainScene::Instance();
+    UserDataManager::Instance().SetNickname(name);
+    backend.isNamed = true;
+    main.ShowServerLoading(false);
+    main.NicknameUpdate();
+    ToastSuccess("message_nicknamesuccess");
+    backend.SetRankingUpdate(true);
+    if (ParentPopup) ParentPopup->UpdateInfoState();
+    Close();
+}
+
+}  // namespace mirelo
