@@ -231,11 +231,11 @@ TEST_F(MainScreen, AHealthBarKeepsOverItsTargetAndOutlivesIt) {
 
 TEST_F(MainScreen, OnlyAForcedTalkReplacesTheBubble) {
     Begin();
-    main().ShowCharacterTalk("tip", true, false);
-    main().ShowCharacterTalk("lost", false, true);
-    EXPECT_EQ(game.Text("Label_Tip"), "tip");
-    main().ShowCharacterTalk("forced", true, true);
-    EXPECT_EQ(game.Text("_CharacterTalkBubble/Label_Talk"), "forced");
+    main().ShowCharacterTalk("Talk/talk_short_1", true, false);
+    main().ShowCharacterTalk("Talk/talk_short_2", false, true);
+    EXPECT_EQ(game.Text("Label_Tip"), TextOf("Talk/talk_short_1"));
+    main().ShowCharacterTalk("Talk/talk_short_3", true, true);
+    EXPECT_EQ(game.Text("_CharacterTalkBubble/Label_Talk"), TextOf("Talk/talk_short_3"));
     EXPECT_FALSE(game.Shown("Label_Tip"));
 }
 

@@ -22,10 +22,10 @@ std::string DateOf(const NewsItem& item) {
 
 void NoticePopup::Build() {
     Widget nothing = Column(kit::Icon("Menu_notice", kit::kLargeIcon), kit::Note("notice_empty")).Pad(kit::kMediumIcon);
-    kit::Dialog(node(), "notice_header",
-                Column(kit::List(
-                    Column(Column().Bind(FIELD(NoticeList)), nothing.Bind(FIELD(NoNotices)).Hidden()).Gap(0))),
-                {.wide = true});
+    kit::Dialog(
+        node(), "notice_header",
+        Column(kit::List(Column(Column().Bind(FIELD(NoticeList)), nothing.Bind(FIELD(NoNotices)).Hidden()).Gap(0))),
+        {.wide = true});
 
     Widget body = kit::Body().TextAlign(0).Bind(FIELD(Label_Body)).Margin(kit::kGap);
     ConfirmPanel::Of(FIELD(NoticeSubPopup), "notice_header",

@@ -36,16 +36,18 @@ void RankingPopup::Build() {
         return kit::Tab(kBoards[board].tabKey, {}, [this, board] { return shownBoard == board; })
             .OnPress(ACTION(TargetInit, board));
     };
-    Widget header = Row(kit::Icon("Menu_ranking", kit::kMediumIcon),
-                        kit::Title().TextAlign(0).Bind(FIELD(Label_Header)).Grow(),
-                        kit::IconButton("Kit_refresh", kit::kConfirm).OnPress(ACTION(SetRankingRefresh)));
+    Widget header =
+        Row(kit::Icon("Menu_ranking", kit::kMediumIcon), kit::Title().TextAlign(0).Bind(FIELD(Label_Header)).Grow(),
+            kit::IconButton("Kit_refresh", kit::kConfirm).OnPress(ACTION(SetRankingRefresh)));
     Widget noEntries = Column(kit::Icon("Menu_goals", kit::kLargeIcon), kit::Note().Bind(FIELD(Label_NoEntries)));
     Widget list = kit::List(Column(Repeat(RankingSlot.size(), row)).Gap(kit::kSmallGap))
                       .Bind(FIELD(List))
                       .Add(noEntries.Pad(kit::kLargeIcon, 0).Cover().Bind(FIELD(NoEntries)));
-    Widget own = kit::Rounded(kit::kMain).Pad(kit::kOutline).Add(
-        Embed(FIELD(MyRankingSlot)), kit::Body("ranking_nonickname").Bind(FIELD(Label_NoNickname)).Margin(kit::kGap),
-        kit::Body().Bind(FIELD(Label_NoCondition)).Margin(kit::kGap));
+    Widget own = kit::Rounded(kit::kMain)
+                     .Pad(kit::kOutline)
+                     .Add(Embed(FIELD(MyRankingSlot)),
+                          kit::Body("ranking_nonickname").Bind(FIELD(Label_NoNickname)).Margin(kit::kGap),
+                          kit::Body().Bind(FIELD(Label_NoCondition)).Margin(kit::kGap));
     kit::Sheet(node(), "ranking_header",
                Column(std::move(header), list.Grow(), std::move(own), kit::TabBar(Repeat(kBoardCount, tab))));
 }

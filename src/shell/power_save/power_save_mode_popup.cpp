@@ -35,13 +35,13 @@ void PowerSaveModePopup::Build() {
     Widget clock = Column(kit::Text(kClockStyle).Bind(FIELD(Label_Time)),
                           kit::Title().Colored(kit::kMuted).Bind(FIELD(Label_Date)));
     Widget stages = Column(StageLine("Menu_power", FIELD(Label_Stage)), StageLine("Menu_goals", FIELD(Label_MaxStage)));
-    Widget unlock = kit::Rounded(kit::kInk, Box::kRound)
-                        .With<Button>()
-                        .Bind(FIELD(Button_Unlock))
-                        .Size(kit::kHugeIcon)
-                        .Add(kit::Rounded(kit::kMain, Box::kRound).Bind(FIELD(Image_Gauge)),
-                             kit::Rounded(kit::kDeep, Box::kRound).Margin(kit::kGap),
-                             kit::Icon("Kit_unlocked", kit::kMediumIcon));
+    Widget unlock =
+        kit::Rounded(kit::kInk, Box::kRound)
+            .With<Button>()
+            .Bind(FIELD(Button_Unlock))
+            .Size(kit::kHugeIcon)
+            .Add(kit::Rounded(kit::kMain, Box::kRound).Bind(FIELD(Image_Gauge)),
+                 kit::Rounded(kit::kDeep, Box::kRound).Margin(kit::kGap), kit::Icon("Kit_unlocked", kit::kMediumIcon));
     Image_Gauge->fill = Graphic::Fill::Radial;
     Button_Unlock->heldChanged.connect([this](bool isHeld) { isHeld ? PressButton() : ReleaseButton(); });
 
