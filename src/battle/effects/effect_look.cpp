@@ -1,11 +1,13 @@
 #include "battle/effects/effect_look.h"
 
 #include "core/pool.h"
+#include "engine/ui/screen.h"
 
 namespace mirelo {
 namespace {
 
 constexpr float kFadeInSeconds = 0.05f;
+constexpr float kLargeArea = 360 * 360, kMostPixelsPerUnitIfLarge = 0.49f;
 constexpr float kQuiverSpeed = 34;  // radians a second
 
 Vec2 Mix(Vec2 from, Vec2 to, float share) {
@@ -19,6 +21,13 @@ Vec2 ProportionsAt(const Stroke& stroke, float progress) {
     return Mix(stroke.from, {1, 1}, Eased(stroke.swell < 1 ? Ease::OutBack : Ease::OutQuad, progress / stroke.swell));
 }
 
+// A stroke keeps one level of detail however it swells, and a large one, gone before the eye can rest on it, makes do
+// with less on a dense screen. That way a whole late battle fits on one texture page.
+float DetailOf(const Sprite& sprite) {
+    if (sprite.size.x * sprite.size.y <= kLargeArea) return 1;
+    return std::min(1.f, kMostPixelsPerUnitIfLarge / Screen::Instance().PixelsPerUnit());
+}
+
 void DrawStroke(Painter& painter, const Stroke& stroke, const Sprite& sprite, int copy, float age, float progress) {
     const float quiver = stroke.quiver * std::sin(age * kQuiverSpeed + copy * 2.f);
     const float opacity = std::min({1.f, (age + 0.02f) / kFadeInSeconds, (1 - progress) / stroke.fade});
@@ -29,7 +38,10 @@ void DrawStroke(Painter& painter, const Stroke& stroke, const Sprite& sprite, in
     transform.Scale({1, stroke.flat});
     transform.Rotate(stroke.turn + stroke.spin * age);
     transform.Scale(ProportionsAt(stroke, progress) * stroke.size * Vec2(1 + quiver, 1 - quiver / 2));
-    painter.DrawSprite(sprite, sprite.Bounds(), stroke.color.WithAlpha(stroke.color.a * opacity), stroke.blend);
+    const Color color = stroke.color.WithAlpha(stroke.color.a * opacity);
+    const auto corner = [&](Vec2 uv) { return Painter::Corner{sprite.Bounds().At(uv), uv, color}; };
+    painter.DrawQuad(sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
+                     DetailOf(sprite) / std::max(transform.Magnification(), 0.01f), stroke.blend);
     transform = before;
 }
 

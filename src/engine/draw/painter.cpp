@@ -34,11 +34,13 @@ void Painter::DrawScene() {
     const Screen& screen = Screen::Instance();
     canvasCorner = screen.CanvasInPixels().min;
     pixelsPerUnit = screen.PixelsPerUnit();
-    list.vertices.clear();
-    list.indices.clear();
-    list.batches.clear();
     textures.BeginPicture();
-    View::Draw(*this);
+    do {
+        list.vertices.clear();
+        list.indices.clear();
+        list.batches.clear();
+        View::Draw(*this);
+    } while (textures.MakeRoom());
     surface.Draw(list);
 }
 

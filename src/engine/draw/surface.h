@@ -9,7 +9,7 @@
 
 namespace mirelo {
 
-inline constexpr glm::ivec2 kPageSize{4096, 2048};
+inline constexpr glm::ivec2 kPageSize{4096, 4096};
 
 struct Vertex {
     Vec2 position;  // in pixels

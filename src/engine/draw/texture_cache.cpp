@@ -19,16 +19,16 @@ void Restyle(Bitmap& bitmap, SpriteLook look) {
 void TextureCache::BeginPicture() {
     if (++picturesSinceDecoded == kPicturesToKeepAtlases) decoded.clear();
     ++picturesSinceEmptied;
-    if (page < pageBudget) return;
+}
 
-    // Mostly the pages are full of what is no longer shown. If they fill again at once, one screen needs them all.
-    if (picturesSinceEmptied < kPicturesToKeepAtlases) {
-        pageBudget = page + 1;
-        return;
-    }
+bool TextureCache::MakeRoom() {
+    if (pageCount <= pageBudget) return false;
+    // Mostly the pages are full of what is no longer shown. If they fill again at once, one screen needs more.
+    if (picturesSinceEmptied < kPicturesToKeepAtlases) ++pageBudget;
     regions.clear();
-    shelves.clear();
-    page = pageUsed = picturesSinceEmptied = 0;
+    freePlots.clear();
+    pageCount = picturesSinceEmptied = 0;
+    return true;
 }
 
 const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnification, SpriteLook look) {
@@ -78,27 +78,30 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
 
 TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
     const Bitmap bordered = bitmap.Bordered();
-    Shelf& shelf = ShelfFor(bordered.size);
-    const glm::ivec2 corner(shelf.used, shelf.top);
-    shelf.used += bordered.size.x;
-    surface.Upload(shelf.page, corner, bordered);
+    const Plot plot = TakePlot(bordered.size);
+    if (plot.page < pageBudget) surface.Upload(plot.page, plot.corner, bordered);
 
-    const Vec2 inner = corner + 1;
-    return regions[key] = {shelf.page, {inner / Vec2(kPageSize), (inner + extent) / Vec2(kPageSize)}};
+    const Vec2 inner = plot.corner + 1;
+    return regions[key] = {plot.page, {inner / Vec2(kPageSize), (inner + extent) / Vec2(kPageSize)}};
 }
 
-TextureCache::Shelf& TextureCache::ShelfFor(glm::ivec2 size) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= size.y && shelf.height <= size.y * 2 + 16;
-        if (suits && shelf.used + size.x <= kPageSize.x && (!best || shelf.height < best->height)) best = &shelf;
+// Cuts it from the corner of the smallest free plot that holds it, so that the large ones stay whole.
+TextureCache::Plot TextureCache::TakePlot(glm::ivec2 size) {
+    const auto area = [](glm::ivec2 sides) { return sides.x * sides.y; };
+    Plot* best = nullptr;
+    for (Plot& plot : freePlots) {
+        const bool holds = plot.size.x >= size.x && plot.size.y >= size.y;
+        if (holds && (!best || area(plot.size) < area(best->size))) best = &plot;
     }
-    if (best) return *best;
+    if (!best) best = &freePlots.emplace_back(Plot{pageCount++, {}, kPageSize});
 
-    const int height = std::min((size.y + 15) / 16 * 16, kPageSize.y);
-    if (pageUsed + height > kPageSize.y) ++page, pageUsed = 0;
-    pageUsed += height;
-    return shelves.emplace_back(Shelf{page, pageUsed - height, height, 0});
+    const Plot whole = *best;
+    const glm::ivec2 rest = whole.size - size;
+    const bool cutsAcross = whole.size.x * rest.y >= rest.x * whole.size.y;  // whichever leaves the larger piece
+    *best = {whole.page, whole.corner + glm::ivec2(size.x, 0), {rest.x, cutsAcross ? size.y : whole.size.y}};
+    freePlots.push_back(
+        {whole.page, whole.corner + glm::ivec2(0, size.y), {cutsAcross ? whole.size.x : size.x, rest.y}});
+    return {whole.page, whole.corner, size};
 }
 
 }  // namespace mirelo

@@ -23,8 +23,9 @@ class TextureCache {
 public:
     explicit TextureCache(Surface& surface) : surface(surface) {}
 
-    // Regions hold until the next call of this.
     void BeginPicture();
+    // Ends an attempt at a picture. True if something did not fit: all regions are then void, and it is drawn again.
+    bool MakeRoom();
 
     // `magnification` is pixels on the screen per unit of the sprite.
     const TextureRegion& OfSprite(const Sprite& sprite, float magnification, SpriteLook look);
@@ -43,19 +44,19 @@ private:
             return std::hash<const void*>()(key.source) ^ (key.detail * 0x9E3779B97F4A7C15u >> 16);
         }
     };
-    struct Shelf {
-        int page, top, height, used;
+    struct Plot {
+        int page;
+        glm::ivec2 corner, size;
     };
 
     TextureRegion& Store(Key key, const Bitmap& bitmap, Vec2 extent);
-    Shelf& ShelfFor(glm::ivec2 size);
+    Plot TakePlot(glm::ivec2 size);
 
     Surface& surface;
     std::unordered_map<Key, TextureRegion, KeyHash> regions;
     std::unordered_map<const SpriteAtlas*, Bitmap> decoded;  // only for the picture being drawn and a few after it
-    std::vector<Shelf> shelves;
-    int page = 0, pageUsed = 0;
-    int pageBudget = 1;
+    std::vector<Plot> freePlots;
+    int pageCount = 0, pageBudget = 1;
     int picturesSinceEmptied = 0, picturesSinceDecoded = 0;
 };
 
