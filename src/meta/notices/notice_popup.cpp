@@ -28,7 +28,7 @@ void NoticePopup::Build() {
         {.wide = true});
 
     Widget body = kit::Body().TextAlign(0).Bind(FIELD(Label_Body)).Margin(kit::kGap);
-    ConfirmPanel::Of(FIELD(NoticeSubPopup), "notice_header",
+    ConfirmPanel::Of(FIELD(NoticeSubPopup), "notice_detailheader",
                      Column(kit::Heading().Wrapped().Bind(FIELD(Label_Title)), kit::Note().Bind(FIELD(Label_Date)),
                             kit::List(std::move(body)).Bind(FIELD(BodyList))))
         .Into(node());
