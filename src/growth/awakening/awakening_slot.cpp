@@ -28,10 +28,9 @@ const CharacterAwakeningTableData& RowOf(int level) {
 }  // namespace
 
 void AwakeningSlot::Build() {
-    Widget icon =
-        kit::Pop(kit::Cell({}), FIELD(AwakeningAnimation)).Size(kit::kLargeIcon).Edit<Image>([this](Image& image) {
-            image.SetSprite(FindSprite(Format("Icon_{0}", index)));
-        });
+    Widget icon = kit::Pop(kit::Cell({}), FIELD(AwakeningAnimation)).Size(kit::kCell).Edit<Image>([this](Image& image) {
+        image.SetSprite(FindSprite(Format("Icon_{0}", index)));
+    });
     Widget progress = Column(kit::Heading().Bind(FIELD(Label_Level)).TextAlign(0),
                              kit::Line().Colored(kit::kGain).Bind(FIELD(Label_Description)).TextAlign(0),
                              kit::Gauge(FIELD(Image_Gauge), kit::kInfo));
@@ -46,6 +45,7 @@ void AwakeningSlot::Build() {
                   Column(std::move(button), kit::Note().Bind(FIELD(Label_Probability)))
                       .Gap(kit::kSmallGap)
                       .Width(kit::kHugeIcon)))
+        .Pad(kit::kGap, kit::kLargeGap)
         .Into(node());
 }
 

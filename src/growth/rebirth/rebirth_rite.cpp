@@ -122,7 +122,7 @@ Widget RebirthRite::BuildBloom() {
 void RebirthRite::Gather(float seconds, int weaponGrade) {
     hero->SetWeaponGrade(weaponGrade);
     Tween rise(node());
-    rise.FadeTo(1, 0.25f).From(0);
+    rise.FadeTo(1, 0.25f).From(0.1f);
     rise.With().On(*Circles).ScaleTo(1, 0.7f, Ease::OutBack).From(0);
     rise.With().On(*Pillar).ScaleTo({2.2f, 3}, seconds / 2).From({0.1f, 1, 1});
     rise.With().On(*Core).ScaleTo(1, seconds, Ease::InQuad).From(0);

@@ -20,6 +20,9 @@ void CountedRow::ShowCount(int count, int needed) {
 
 void CountedRow::ShowName(std::string key) {
     Gauge->SetActive(false);
+    // Two lines, so that a long name need not shrink.
+    Label_Count->EditStyle().wraps = true;
+    Gauge->Parent()->EditStyle().height = 2 * kit::kTinyIcon - kit::kSmallGap;
     Label_Count->SetKey(std::move(key));
 }
 
