@@ -27,7 +27,7 @@ namespace {
 constexpr float kFurthestFront = 115, kFurthestSetBack = 190;
 constexpr float kHpbarGap = 26, kNumberGap = 90, kHighestNumber = 680;
 constexpr float kWidthOfWholeHpbar = 440, kNarrowestHpbar = 0.33f;
-constexpr float kFlashStrength = 0.5f, kFlashSeconds = 0.1f;
+constexpr float kFlashSeconds = 0.1f;
 constexpr int kKillsOfLevelUpTutorial = 1, kKillsOfBossTutorial = 4;
 
 AttributeValues ByAttribute(const std::vector<float>& column) {
@@ -179,7 +179,7 @@ Sequence Monster::HealSoon(double amount) {
 }
 
 void Monster::SetDamagedMaterialEffect() {
-    figure->material->flash.a = kFlashStrength;
+    figure->material->flash.a = flashStrength;
     RestartSequence(flash, EndFlashSoon());
 }
 

@@ -61,6 +61,7 @@ protected:
     void Vanish();  // back to its pool, or destroyed
 
     SequenceHandle strikes;
+    float flashStrength = 0.5f;  // how white a hit turns it
 
 private:
     Sequence Strike();

@@ -11,7 +11,7 @@ constexpr float kPictureAspect = 1240.f / 440;
 
 // The pictures leave their left half dark, for words.
 Widget OnPicture(Widget words) {
-    return Row(words.Grow(1.2f), Widget().Grow()).Pad(kit::kLargeGap + kit::kSmallGap, kit::kLargeGap).Cover();
+    return Row(words.Grow(), Widget().Grow()).Pad(kit::kLargeGap + kit::kSmallGap, kit::kLargeGap).Cover();
 }
 
 Widget IconLine(Widget icon, Widget text) {
@@ -23,7 +23,7 @@ Widget IconLine(Widget icon, Widget text) {
 void DungeonPopup::Build() {
     Widget tickets = Row(kit::Note("dungeon_tickethint").TextAlign(0).Grow(),
                          kit::Amount(ResType::DungeonTicket, FIELD(Label_DungeonTicket)),
-                         kit::IconButton("Kit_plus", kit::kConfirm).OnPress(ACTION(ShowNoDungeonTicketPopup)));
+                         kit::IconButton("Kit_plus").OnPress(ACTION(ShowNoDungeonTicketPopup)));
     kit::Dialog(node(), "dungeon_header",
                 Column(std::move(tickets),
                        Repeat(kDungeons.size(), [this](int i) { return MakePanel(*kDungeons[i], panels[i]); })),

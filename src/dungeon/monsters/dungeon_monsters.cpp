@@ -14,6 +14,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kSwarmHpbarWidth = 0.3f;
+constexpr float kBossFlashStrength = 0.2f;  // it fills half the screen and is hit many times a second
 // Shares of the time that one attack takes.
 constexpr float kWindUp = 0.2f, kSpitPause = 0.03f, kSpitLeavesMouth = 0.11f;
 constexpr int kSpitHits = 5;
@@ -49,6 +50,10 @@ void SpeedDungeonMonster::Die() {
     if (++run.monsterKillCount >= GameRule::SpeedDungeonMonsterCount) run.SetSpeedDungeonOver(true);
     if (run.isProceeding && GameManager::Instance().monsterList.empty()) run.SpeedDungeonMonsterSpawn();
     Vanish();
+}
+
+DungeonBoss::DungeonBoss(std::string model, const DungeonKind& kind) : DungeonMonster(std::move(model), kind) {
+    flashStrength = kBossFlashStrength;
 }
 
 Sequence DungeonBoss::Rage() {

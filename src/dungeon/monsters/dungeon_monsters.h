@@ -32,7 +32,7 @@ private:
 // Its health is shown by the dungeon's view, and its body stays on the field.
 class DungeonBoss : public DungeonMonster {
 public:
-    using DungeonMonster::DungeonMonster;
+    DungeonBoss(std::string model, const DungeonKind& kind);
 
     void SetHpbar() override { hp = maxHp; }
     void SetAttack() override { RestartSequence(strikes, Rage()); }

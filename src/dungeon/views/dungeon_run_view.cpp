@@ -18,13 +18,19 @@ namespace mirelo {
 namespace {
 
 constexpr float kExitSeconds = 1;
-constexpr float kMetersWidth = 1000, kMetersTop = kResourceBarHeight + 120, kButtonRowHeight = 190;
+constexpr float kMetersWidth = 1000, kMetersTop = kResourceBarHeight + 120, kGaugeHeight = 60, kButtonRowHeight = 190;
 
 }  // namespace
 
+// The rim keeps an empty gauge visible against the dark of the cavern.
+Widget DungeonRunView::Meter(std::string_view sprite, Widget gauge) {
+    Widget rim = kit::Rounded(kit::kRaised, Box::kRound).Pad(kit::kOutline).Add(gauge.Height(kGaugeHeight));
+    return Row(kit::Icon(sprite, kit::kSmallIcon), rim.AlignY(0.5f).Grow()).Gap(kit::kSmallGap);
+}
+
 void DungeonRunView::Build() {
-    Widget clock = kit::Gauge(FIELD(Image_RemainTimeGauge), kit::kMain, FIELD(Label_RemainTime));
-    Column(Row(kit::Icon("Menu_clock", kit::kSmallIcon), clock.AlignY(0.5f).Grow()), MakeProgress())
+    Column(Meter("Menu_clock", kit::Gauge(FIELD(Image_RemainTimeGauge), kit::kMain, FIELD(Label_RemainTime))),
+           MakeProgress())
         .Gap(0)
         .Width(kMetersWidth)
         .Align(kTop)

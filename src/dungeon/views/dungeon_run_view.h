@@ -32,6 +32,8 @@ public:
     void OnDisable() override;
 
 protected:
+    static Widget Meter(std::string_view sprite, Widget gauge);
+
     virtual Widget MakeProgress() = 0;
     virtual Widget MakeMonsterInfo() = 0;
     virtual void UpdateProgress() = 0;

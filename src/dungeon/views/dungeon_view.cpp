@@ -47,8 +47,7 @@ const DungeonBoss* BossDungeonView::Boss() const {
 }
 
 Widget BossDungeonView::MakeProgress() {
-    Widget gauge = kit::Gauge(FIELD(Image_RemainDamageGauge), kit::kDanger, FIELD(Label_RemainDamage));
-    return Row(kit::Icon("Menu_skull", kit::kSmallIcon), gauge.AlignY(0.5f).Grow());
+    return Meter("Menu_skull", kit::Gauge(FIELD(Image_RemainDamageGauge), kit::kDanger, FIELD(Label_RemainDamage)));
 }
 
 Widget BossDungeonView::MakeMonsterInfo() {
