@@ -112,7 +112,9 @@ TEST_F(Rebirth, TheStartRewardIsGrantedOnceHoweverSoonItIsLeft) {
     game.Start();
     EXPECT_FALSE(game.Shown("RebirthRewardSlot"));
     EXPECT_EQ(std::ssize(user().ItemInventory()), items + Grade(kHeld).startitemcount);
-    EXPECT_EQ(std::ssize(user().SkillInventory()), Grade(kHeld).startskillcount);
+    int levels = 0;
+    for (const Skill& skill : user().SkillInventory()) levels += skill.Level;
+    EXPECT_EQ(levels, Grade(kHeld).startskillcount);
 }
 
 TEST_F(Rebirth, DoesNotOpenBelowTheGradesStage) {

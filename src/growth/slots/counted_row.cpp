@@ -20,8 +20,8 @@ void CountedRow::ShowCount(int count, int needed) {
 
 void CountedRow::ShowName(std::string key) {
     Gauge->SetActive(false);
-    // Two lines, so that a long name need not shrink.
-    Label_Count->EditStyle().wraps = true;
+    // A name of several words takes two lines rather than shrink; a single word is never broken.
+    Label_Count->EditStyle().wraps = Localize(key).find(' ') != std::string::npos;
     Gauge->Parent()->EditStyle().height = 2 * kit::kTinyIcon - kit::kSmallGap;
     Label_Count->SetKey(std::move(key));
 }
