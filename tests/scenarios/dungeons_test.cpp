@@ -6,6 +6,7 @@
 #include "data/game_rule.h"
 #include "dungeon/monsters/dungeon_monsters.h"
 #include "dungeon/runs/dungeon_managers.h"
+#include "dungeon/views/dungeon_run_view.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "support/game_test.h"
 
@@ -220,6 +221,8 @@ TEST_P(DungeonTest, AfterTheLastStageOnlyTheQuickClearIsLeft) {
     Win();
     EXPECT_EQ(Cleared(), kLastStage);
     EXPECT_FALSE(game.Shown("Button_Next"));
+    game.Require("Button_Exit").GetInParents<DungeonRunView>()->ButtonRetry();
+    EXPECT_EQ(Toast(), TextOf("message_dungeonstagemax"));
     ExitToTheStage();
     OpenEnterPanel();
     EXPECT_FALSE(game.Shown("Button_Challenge"));

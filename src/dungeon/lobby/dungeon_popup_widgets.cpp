@@ -23,7 +23,7 @@ Widget IconLine(Widget icon, Widget text) {
 void DungeonPopup::Build() {
     Widget tickets = Row(kit::Note("dungeon_tickethint").TextAlign(0).Grow(),
                          kit::Amount(ResType::DungeonTicket, FIELD(Label_DungeonTicket)),
-                         kit::IconButton("Kit_plus").OnPress(ACTION(ShowNoDungeonTicketPopup)));
+                         kit::IconButton("Kit_add", kit::kConfirm).OnPress(ACTION(ShowNoDungeonTicketPopup)));
     kit::Dialog(node(), "dungeon_header",
                 Column(std::move(tickets),
                        Repeat(kDungeons.size(), [this](int i) { return MakePanel(*kDungeons[i], panels[i]); })),
