@@ -34,10 +34,16 @@ std::string LanguageOfLocale(std::string_view language, std::string_view country
     return language == "zh" && traditional ? "Chinese (Traditional)" : "English";
 }
 
-Device::Device(const std::filesystem::path& profile, const std::string& language, bool headless)
+std::string DeveloperDevicesOfThisBuild() {
+    return MIRELO_DEVELOPER_DEVICES;
+}
+
+Device::Device(const std::filesystem::path& profile, const std::string& language, bool headless,
+               std::string_view developerDevices)
     : credential(LoadOrCreateCredential(profile / "device.key")),
       language(language.empty() ? PreferredLanguage() : language),
-      headless(headless) {}
+      headless(headless),
+      developers(developerDevices.find(credential.id) != std::string_view::npos) {}
 
 void Device::KeepScreenAwake() const {
     if (!headless) SDL_DisableScreenSaver();

@@ -15,12 +15,17 @@ std::filesystem::path UserDataDirectory();
 // The game's language for a locale such as ("zh", "TW"): "Korean", "Japanese", "Chinese (Traditional)" or "English".
 std::string LanguageOfLocale(std::string_view language, std::string_view country);
 
+// The ids of the devices that may switch developer mode on, with commas between; none unless the build names some.
+std::string DeveloperDevicesOfThisBuild();
+
 class Device : public Service<Device> {
 public:
     // An empty language means the system's.
-    Device(const std::filesystem::path& profile, const std::string& language, bool headless);
+    Device(const std::filesystem::path& profile, const std::string& language, bool headless,
+           std::string_view developerDevices);
 
     const std::string& Id() const { return credential.id; }
+    bool IsDevelopers() const { return developers; }
     // What the backend's device login takes.
     const Credential& LoginCredential() const { return credential; }
     const std::string& SystemLanguage() const { return language; }
@@ -35,6 +40,7 @@ private:
     Credential credential;
     std::string language;
     bool headless;
+    bool developers;
     std::vector<std::string> recordedLinks;
 };
 

@@ -46,8 +46,9 @@ RequestPacing PacingOf(const PlatformOptions& options) {
 
 Platform::Platform(const PlatformOptions& options)
     : profile(options.profile.empty() ? UserDataDirectory() / "profile" : fs::absolute(options.profile)),
+      lock(profile),
       stateDirectory(MakeStateDirectory(profile, options.backendUrl)),
-      device(profile, options.language, options.headless),
+      device(profile, options.language, options.headless, options.developerDevices),
       signIn(mailbox, AccountDirectory(options, profile), options.account),
       ads(mailbox),
       analytics(mailbox),

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/log_buffer.h"
 #include "platform/platform_sign_in.h"
+#include "platform/profile_lock.h"
 #include "platform/request_queue.h"
 #include "server/backend_service.h"
 
@@ -25,6 +26,7 @@ struct PlatformOptions {
     BackendClock clock = SystemTime;  // The embedded backend's. Unless the run is headless, another thread reads it.
     std::string language;             // Empty: the system's.
     bool headless = false;
+    std::string developerDevices = DeveloperDevicesOfThisBuild();
 };
 
 struct Platform {
@@ -35,6 +37,7 @@ struct Platform {
     void Poll();
 
     const std::filesystem::path profile;
+    const ProfileLock lock;
     // For the local store. Each backend has its own, so that trying another one wipes nothing.
     const std::filesystem::path stateDirectory;
 

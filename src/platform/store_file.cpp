@@ -2,12 +2,9 @@
 
 #include <fstream>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace mirelo {
 namespace {
@@ -58,20 +55,6 @@ void Run(SQLite::Statement& statement) {
 }
 
 }  // namespace
-
-StoreFile::ProfileLock::ProfileLock(const fs::path& directory) {
-    if (fs::create_directories(directory)) fs::permissions(directory, fs::perms::owner_all);
-    descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) throw std::runtime_error(fmt::format("cannot open the profile {}", directory.string()));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        close(descriptor);
-        throw std::runtime_error(fmt::format("another game is already running on the profile {}", directory.string()));
-    }
-}
-
-StoreFile::ProfileLock::~ProfileLock() {
-    close(descriptor);
-}
 
 StoreFile::Connection::Connection(const fs::path& file)
     : database(OpenDatabase(file)),

@@ -1,4 +1,4 @@
-// The SQLite file behind the local store, and the lock that keeps a second game out of its profile.
+// The SQLite file behind the local store.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Statement.h>
 
 #include "platform/local_store.h"
+#include "platform/profile_lock.h"
 
 namespace mirelo {
 
@@ -31,17 +32,6 @@ public:
     void DeleteAll();
 
 private:
-    // The system releases it when the process ends, however it ends.
-    class ProfileLock {
-    public:
-        explicit ProfileLock(const std::filesystem::path& directory);
-        ProfileLock(const ProfileLock&) = delete;
-        ~ProfileLock();
-
-    private:
-        int descriptor;
-    };
-
     struct Connection {
         explicit Connection(const std::filesystem::path& file);
 

@@ -9,7 +9,6 @@
 namespace mirelo {
 namespace {
 
-constexpr char adsIdUse[] = "house-rewarded";
 constexpr float kReloadSeconds = 3;
 
 }  // namespace
@@ -20,6 +19,7 @@ AdsManager::Watching::Watching(bool opened) : WaitUntil([] { return !Instance().
 void AdsManager::Awake() {
     isAdsLoaded = isAdsWatchingCompleted = false;
     isAdsRemoveStatus = UserDataManager::Instance().AdsRemoved();
+    adsIdUse = adsId_aOS;
     AdsClient::Instance().Initialize(sigc::mem_fun(*this, &AdsManager::LoadAds));
 }
 
@@ -41,7 +41,7 @@ void AdsManager::OnLoaded(const std::shared_ptr<RewardedAd>& ad, const std::stri
     isAdsLoaded = true;
     _rewardedAd = ad;
     ad->paid.connect(
-        [](double value, const std::string& currency) { spdlog::debug("Rewarded ad paid {} {}.", value, currency); });
+        [](double value, const std::string& currency) { spdlog::debug("Rewarded ad paid {0} {1}.", value, currency); });
     ad->impressionRecorded.connect([] { spdlog::debug("Rewarded ad recorded an impression."); });
     ad->clicked.connect([] { spdlog::debug("Rewarded ad was clicked."); });
     ad->opened.connect([] { spdlog::debug("Rewarded ad full screen content opened."); });
@@ -58,7 +58,7 @@ bool AdsManager::ShowAds() {
     isAdsWatchingCompleted = false;
     spdlog::debug("Showing rewarded ad.");
     _rewardedAd->Show([](const AdReward& reward) {
-        spdlog::debug("Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
+        spdlog::debug("Rewarded ad granted a reward: {0} {1}", reward.amount, reward.type);
     });
     return true;
 }

@@ -17,6 +17,11 @@ class RewardedAd;
 
 class AdsManager : public SceneSingleton<AdsManager> {
 public:
+    // The advertisement units of the main platform, of the other one and for testing. The game ships on the first.
+    static constexpr const char* adsId_aOS = "house-rewarded";
+    static constexpr const char* adsId_iOS = "house-rewarded-other";
+    static constexpr const char* testId = "house-rewarded-test";
+
     static inline bool isAdsLoaded = false;
     static inline bool isAdsWatchingCompleted = false;
     static inline bool isAdsRemoveStatus = false;
@@ -49,6 +54,7 @@ private:
     void ReportNotReady();
     Sequence LoadLater();
 
+    std::string adsIdUse;
     std::shared_ptr<RewardedAd> _rewardedAd;
     SequenceHandle reload;
     bool showing = false;

@@ -18,9 +18,13 @@ constexpr char kNotRanked[] = "No Nickname -> No ranking";
 
 void BackendController::SetProfileLanguage(const std::string& language) {
     BackendClient::Instance().SetProfileLanguage(language, [language](const Reply<>& reply) {
-        if (!reply) return spdlog::error(reply.error.report);
+        if (!reply) return FailureCallbackSetProfile(reply.error);
         spdlog::debug("The profile's language is now {}", language);
     });
+}
+
+void BackendController::FailureCallbackSetProfile(const BackendError& error) {
+    spdlog::error(error.report);
 }
 
 void BackendController::SetProfileLanguageFromStore() {

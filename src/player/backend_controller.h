@@ -67,6 +67,7 @@ private:
     void DetailGetLeaderboardData(int listIndex, const std::string& statisticName,
                                   const std::function<void(bool)>& answered);
     static void FailureCallback(const BackendError& error);
+    static void FailureCallbackSetProfile(const BackendError& error);
 
     bool signedInWithPlatform = false;
 };

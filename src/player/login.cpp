@@ -18,8 +18,6 @@
 namespace mirelo {
 namespace {
 
-// The profiles that may switch developer mode on, by the first line of their device.key. These three match none.
-constexpr std::string_view kDeveloperDevices[] = {"developer-1", "developer-2", "developer-3"};
 constexpr double kServiceClosed = -1;
 // The account that the local state belongs to.
 constexpr char kOwnerKey[] = "UserId";
@@ -48,7 +46,7 @@ void WipePlayer(LocalStore& store) {
 }  // namespace
 
 void BackendController::CheckDevUser() {
-    isDevUser = std::ranges::count(kDeveloperDevices, Device::Instance().Id()) > 0;
+    isDevUser = Device::Instance().IsDevelopers();
 }
 
 void BackendController::GuestLogin() {
@@ -94,12 +92,13 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     AnalyticsManager::Instance().Init(userId);
 
     const double clientVersion = ParseVersion(MIRELO_VERSION).value();
-    const auto serverVersion = ParseVersion(EntryOr(result.titleData, "Version", ""));
-    if (!serverVersion) {
-        spdlog::error("The title data has no usable Version");
+    const auto titleVersion = [&result](const char* key) { return ParseVersion(EntryOr(result.titleData, key, "")); };
+    const auto serverVersion = titleVersion("Version"), testVersion = titleVersion("TestVersionaOS");
+    if (!serverVersion || !testVersion || !titleVersion("TestVersioniOS")) {
+        spdlog::error("The title data needs a number under each of Version, TestVersionaOS and TestVersioniOS");
         return loginEnded.emit(LoginEnd::Failed);
     }
-    isTestUser = ParseVersion(EntryOr(result.titleData, "TestVersionaOS", "")) == clientVersion;
+    isTestUser = testVersion == clientVersion;
 
     // What looks like damage to an outdated game may be the work of a newer one, and must not be repaired.
     const bool outdated = serverVersion > clientVersion;

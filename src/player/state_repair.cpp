@@ -119,6 +119,9 @@ void DropDanglingEquipment(PlayerState& state) {
     KeepOwned(state.SkillEquip, state.SkillInventory);
     KeepOwned(state.AbilityEquip, state.AbilityInventory);
     KeepOwned(state.ArtifactEquip, state.ArtifactInventory);
+    for (Artifact& artifact : state.ArtifactInventory) {
+        artifact.IsUse = std::ranges::count(state.ArtifactEquip, artifact.Index) > 0;
+    }
     KeepOwned(state.MarbleEquip, state.MarbleInventory);
 }
 

@@ -1,7 +1,9 @@
 #include "server/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace mirelo {
 namespace {
@@ -42,6 +44,13 @@ CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWI
 INSERT INTO title_data VALUES ('Version', '0'), ('TestVersionaOS', '0'), ('TestVersioniOS', '0');
 )sql";
 
+// It holds whole saves. SQLite gives its log the permissions of the database, so a new file is made here first.
+std::string CreatedForOwnerOnly(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor >= 0) close(descriptor);
+    return file.string();
+}
+
 }  // namespace
 
 DataEntries Rows::ToEntries() {
@@ -51,7 +60,7 @@ DataEntries Rows::ToEntries() {
 }
 
 Database::Database(const std::filesystem::path& file) try
-    : connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
+    : connection(CreatedForOwnerOnly(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {
     connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
     Atomically([this] {
         const int64_t version = Number("PRAGMA user_version");

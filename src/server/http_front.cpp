@@ -37,6 +37,13 @@ Outcome RefuseUnboundedBody(const Request& request, Response& response) {
     return Outcome::Handled;
 }
 
+// The library would cut the answer to the ranges that were asked for: a request that had been carried out could end as
+// a 416, and a thousand ranges would make a thousand copies. The request itself is not constant, only our view of it.
+Outcome Screen(const Request& request, Response& response) {
+    const_cast<Request&>(request).ranges.clear();
+    return RefuseUnboundedBody(request, response);
+}
+
 // Puts the library's own refusals into the protocol's form.
 void ExplainError(const Request&, Response& response) {
     if (!response.body.empty()) return;
@@ -56,7 +63,7 @@ HttpFront::HttpFront(BackendService& service, const std::string& host, int port)
     };
     server->Get(kAnyPath, handle)
         .Post(kAnyPath, handle)
-        .set_pre_routing_handler(RefuseUnboundedBody)
+        .set_pre_routing_handler(Screen)
         .set_error_handler(httplib::Server::Handler(ExplainError))
         .set_post_routing_handler(
             [&service](const Request&, Response& response) { response.set_header("Date", service.DateHeader()); })

@@ -60,6 +60,18 @@ TEST_F(PlatformTest, EachBackendHasAStateDirectoryOfItsOwn) {
     }
 }
 
+TEST_F(PlatformTest, AProfileBelongsToItsOwnerAndToOneGameWhicheverBackendItUses) {
+    options.profile /= "new";
+    Launch();
+    EXPECT_EQ(fs::status(options.profile).permissions(), fs::perms::owner_all);
+    for (const char* name : {"backend.db", "backend.db-wal"}) {
+        EXPECT_EQ(fs::status(options.profile / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+    options.backendUrl = "http://a.test";
+    EXPECT_THAT([this] { Platform second(options); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
+}
+
 TEST_F(PlatformTest, CredentialsLastAreOwnerOnlyAndAreNeverReplaced) {
     const std::string deviceId = Launch().device.Id();
     const Credential account = SignIn().value();

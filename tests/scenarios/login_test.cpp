@@ -28,7 +28,8 @@ protected:
                                                 .backendUrl = url,
                                                 .account = account,
                                                 .accountDirectory = home.path() / "accounts",
-                                                .language = language}});
+                                                .language = language,
+                                                .developerDevices = developerDevices}});
     }
     void LogIn(const std::string& device, const std::string& account = "ana") {
         Launch(device, account);
@@ -70,6 +71,7 @@ protected:
     std::optional<HttpFront> server{std::in_place, service};
     const int port = server->Port();
     const std::string url = server->Url();
+    std::string developerDevices;
     std::optional<Driver> game;
 };
 
@@ -201,8 +203,11 @@ TEST_F(Account, ADamagedRecordNeverReplacesAGoodLocalState) {
 TEST_F(Account, ADamagedRecordIsSalvagedWhenItIsAllThereIs) {
     const std::string skills = R"([{"Index":42,"Level":1},{"Index":7001001,"Level":2}])";
     PlayOnThePhone();
-    WriteRecord(*game,
-                {{"DeviceIdLocal", "0"}, {"Stone", "many"}, {"SkillInventory", skills}, {"SkillEquip", "[7001002]"}});
+    WriteRecord(*game, {{"DeviceIdLocal", "0"},
+                        {"Stone", "many"},
+                        {"SkillInventory", skills},
+                        {"SkillEquip", "[7001002]"},
+                        {"ArtifactInventory", R"([{"Index":4001001,"IsUse":true}])"}});
 
     // It may only be newer than this version of the game.
     service.SetTitleData("Version", "99");
@@ -219,6 +224,7 @@ TEST_F(Account, ADamagedRecordIsSalvagedWhenItIsAllThereIs) {
     EXPECT_EQ(user().Gem(), 100);
     EXPECT_THAT(user().SkillInventory(), ElementsAre(Skill{7001001, 2}));
     EXPECT_THAT(user().SkillEquip(), IsEmpty());
+    EXPECT_FALSE(user().ArtifactInventory().at(0).IsUse) << "it is not in the equip list";
     game->Start();
 }
 
@@ -262,6 +268,18 @@ TEST_F(Account, TheTitlesVersionGatesTheStart) {
     EXPECT_FALSE(game->Shown("TouchToStart"));
 }
 
+TEST_F(Account, OnlyAListedDeviceIsADevelopers) {
+    LogIn("phone");
+    EXPECT_FALSE(BackendController::Instance().isDevUser);
+    developerDevices = "0123," + Device::Instance().Id();
+    for (const std::string device : {"phone", "tablet"}) {
+        Launch(device);
+        game->Wait(0.1);
+        game->Press("Label_Version");
+        EXPECT_EQ(BackendController::Instance().isDevModeOn, device == "phone");
+    }
+}
+
 TEST_F(Account, ABannedPlayerIsToldSoByName) {
     LogIn("phone");
     user().SetNickname("Ana{0}");
@@ -288,9 +306,11 @@ TEST_F(Account, EveryFailedLoginEndsAtTheLoginPanelAndCanBeTriedAgain) {
     Intercept([](const ApiRequest&) { return RequestFault::Answer(200, "<html>"); });
     expectFailure();
     Intercept({});
-    service.SetTitleData("Version", "soon");
-    expectFailure();
-    service.SetTitleData("Version", "0");
+    for (const char* key : {"Version", "TestVersionaOS", "TestVersioniOS"}) {
+        service.SetTitleData(key, "soon");
+        expectFailure();
+        service.SetTitleData(key, "0");
+    }
     game->Start();
 }
 

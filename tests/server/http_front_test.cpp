@@ -31,6 +31,15 @@ TEST_F(HttpFrontTest, WhatNeverReachesTheServiceStillGetsAClearDatedRefusal) {
     expect(client.Get(api::kNews, {{"Authorization", "Bear"}}), 401, "1001");
 }
 
+TEST_F(HttpFrontTest, AnAnswerIsAlwaysWholeWhateverRangeIsAskedFor) {
+    for (const char* range : {"bytes=9000-9001", "bytes=0-,0-,0-"}) {
+        const httplib::Result result = client.Get(api::kTime, {{"Range", range}});
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200) << range;
+        EXPECT_EQ(result->body, R"({"ok":true})") << range;
+    }
+}
+
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
     EXPECT_THROW(HttpFront(service, "127.0.0.1", front.Port()), std::runtime_error);
 
