@@ -39,4 +39,12 @@ void AddNews(Driver& driver, const std::string& title, const std::string& body) 
     EmbeddedBackend(driver).AddNews(title, body);
 }
 
+void SetTitleData(Driver& driver, const std::string& key, const std::string& value) {
+    EmbeddedBackend(driver).SetTitleData(key, value);
+}
+
+void BanPlayer(Driver& driver) {
+    EmbeddedBackend(driver).SetBanned(BackendController::Instance().userId, true);
+}
+
 }  // namespace mirelo

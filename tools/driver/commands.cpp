@@ -82,6 +82,11 @@ Json Run(Driver& driver, std::string_view rest) {
     } else if (command == "news") {
         const size_t bar = std::min(rest.find('|'), rest.size());
         AddNews(driver, std::string(rest.substr(0, bar)), std::string(rest.substr(std::min(bar + 1, rest.size()))));
+    } else if (command == "title") {
+        const std::string key(TakeWord(rest));
+        SetTitleData(driver, key, std::string(rest));
+    } else if (command == "ban") {
+        BanPlayer(driver);
     } else if (command == "wait") {
         driver.Wait(Number(rest));
     } else if (command == "press") {
