@@ -6,6 +6,7 @@
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "data/game_rule.h"
+#include "dungeon/runs/dungeon_managers.h"
 #include "engine/motion/physics.h"
 #include "support/game_test.h"
 
@@ -245,7 +246,7 @@ TEST_F(FightTest, AMonsterDiesOnceAndItsReusedCopyIsAnotherMonster) {
 
 TEST_F(FightTest, TheHeroStopsInFrontOfHisTargetAtAnySpeedAndTheGroundKeepsPace) {
     StartAt(1);
-    const MapScrolling& ground = *BackgroundController::Instance()._Map->Ground;
+    const MapStrip& ground = *BackgroundController::Instance()._Map->Ground;
     for (const float speed : {2.5f, 27.5f, 130.f, 1e6f}) {
         game.WaitFor([] { return hero().charRigidbody->velocity.x > 0; }, 3, "the run");
         hero().moveSpeed = speed;
@@ -254,8 +255,7 @@ TEST_F(FightTest, TheHeroStopsInFrontOfHisTargetAtAnySpeedAndTheGroundKeepsPace)
         game.Wait(kFrame);
         const double x = hero().node().position.x;
         EXPECT_NEAR(first().node().position.x - x, 1.1, 0.01) << speed;
-        const double slip =
-            std::remainder(ground.Offset() - x * kCanvasUnitsPerWorldUnit, ground.TileBounds().Size().x);
+        const double slip = std::remainder(ground.offset - x * kCanvasUnitsPerWorldUnit, ground.TileBounds().Size().x);
         EXPECT_NEAR(slip, 0, 1e-6) << speed;
         Smite(first());
     }
@@ -268,6 +268,58 @@ TEST_F(FightTest, AHeroWhoseRunHasEndedTakesNoNewTarget) {
     Smite(*field().monsterList.back());
     game.Wait(2);
     EXPECT_EQ(first().hp, 1e6);
+}
+
+TEST_F(FightTest, AnInstantKillThatEndsARunLeavesTheHeroStanding) {
+    StartAt(1);
+    SpeedDungeonManager& run = SpeedDungeonManager::Instance();
+    field().SetNormalDefeatedAndSpeedDungeonInit(1);
+    game.WaitFor([&] { return run.isProceeding; }, 5, "the run");
+    run.monsterKillCount = GameRule::SpeedDungeonMonsterCount - 1;
+    hero().instantDeath = 1;
+    game.WaitFor([&] { return !run.isProceeding; }, 5, "the last kill");
+    ASSERT_EQ(run.monsterKillCount, GameRule::SpeedDungeonMonsterCount);
+    const double x = hero().node().position.x;
+    game.Wait(1);
+    EXPECT_EQ(hero().node().position.x, x);
+}
+
+TEST_F(FightTest, TheHeroCarriesHisSwordDrawsItToFightAndPutsItAwayToLeave) {
+    StartAt(1);
+    const auto swords = [] { return std::pair(hero().WeaponRun->IsActive(), hero().Weapon->IsActive()); };
+    EXPECT_EQ(swords(), std::pair(true, false));
+    Spar();
+    EXPECT_EQ(swords(), std::pair(false, true));
+    field().SetNormalDefeatedAndNormalInit();
+    EXPECT_EQ(swords(), std::pair(false, false));
+}
+
+TEST_F(FightTest, TheSceneOpensOnTheMapOfItsStage) {
+    game.Login();
+    user().SetLastStage(26);
+    game.Start();
+    ASSERT_FALSE(hero().Shadow->IsActive()) << "he has landed already";
+    ASSERT_TRUE(BackgroundController::Instance()._Map);
+    EXPECT_EQ(BackgroundController::Instance()._Map->Index, Stage(26).mapindex);
+}
+
+TEST_F(FightTest, ALayerFollowsTheRunRestsInAFightAndRushesBackAfterADefeat) {
+    StartAt(1);
+    BackgroundController& background = BackgroundController::Instance();
+    const auto paceOfLayer = [&] {
+        const MapScrolling& layer = *background._Map->ScrollObjects.back();
+        const double before = layer.offset;
+        game.Wait(0.1);
+        return (layer.offset - before) / 0.1 / layer.speedMultiplier;
+    };
+    hero().moveSpeed *= 2;
+    hero().SetCharacterAction(State::Move);
+    EXPECT_NEAR(paceOfLayer(), 2, 1e-4);
+    Spar();
+    EXPECT_EQ(paceOfLayer(), 0);
+    field().SetNormalDefeatedAndNormalInit();
+    game.WaitFor([&] { return background.isBackMoveSequence; }, 2, "the rewind");
+    EXPECT_NEAR(paceOfLayer(), -50, 1e-4);
 }
 
 TEST_F(FightTest, ALostItemIsUnequippedAndOnlyARiseInPowerIsAnnounced) {
@@ -314,6 +366,15 @@ TEST_P(CancelledRestartTest, NeverResumesTheStage) {
     game.Wait(1);
     GetParam().take(field());
     game.Wait(4);
+    EXPECT_FALSE(field().isNormalPlaying);
+}
+
+TEST_P(CancelledRestartTest, EndsTheBossClock) {
+    StartAt(1);
+    SkipToBoss();
+    GetParam().take(field());
+    EXPECT_FALSE(game.Shown("Label_RemainTime"));
+    game.Wait(GameRule::StageClearTime + 4);
     EXPECT_FALSE(field().isNormalPlaying);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/display/damage_number.h"
 #include "battle/display/hpbar.h"
+#include "battle/display/label_bonus_time.h"
 #include "battle/display/notices.h"
 #include "battle/display/talk_bubbles.h"
 #include "battle/hero/character.h"
@@ -208,6 +209,32 @@ TEST_F(MainScreen, NumbersOfOneSwingStackAppearInTurnAndGoBackToTheirPool) {
     EXPECT_TRUE(late);
     game.Wait(0.1);
     EXPECT_FALSE(late);
+}
+
+TEST_F(MainScreen, NumbersAimedAtOnePlaceNeverCoverEachOther) {
+    Begin();
+    Node& target = main().MainCamera->node().AddChild();
+    target.position = {5, 0, 0};
+    for (int i = 0; i < 12; ++i) DamageNumber::Show(DamageNumber::Kind::Skill, target, i, {});
+    std::vector<double> heights;
+    for (const Node* number : main().Damage->Children()) {
+        if (number->Get<Label>()->IsEnabled()) heights.push_back(number->position.y);
+    }
+    std::ranges::sort(heights);
+    EXPECT_THAT(heights, testing::Pointwise(testing::DoubleNear(1e-6), {0.0, 0.3, 0.6, 0.9, 1.2}));
+    EXPECT_TRUE(main().Damage->Children().back()->Get<Label>()->IsEnabled());
+}
+
+TEST_F(MainScreen, TheBonusLabelHidesHalfASecondAfterItsLastShowing) {
+    Begin();
+    Node& label = Instantiate<Label_BonusTime>(*main().targetRectTr).node();
+    game.Wait(0.3);
+    label.SetActive(false);
+    label.SetActive(true);
+    game.Wait(0.46);
+    EXPECT_TRUE(label.IsActive());
+    game.Wait(0.06);
+    EXPECT_FALSE(label.IsActive());
 }
 
 TEST_F(MainScreen, AHealthBarKeepsOverItsTargetAndOutlivesIt) {

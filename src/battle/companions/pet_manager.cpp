@@ -12,9 +12,7 @@
 namespace mirelo {
 namespace {
 
-// Where each group aims, from the hero, and where its members stand in it.
-const Vec3 kPetOffset{-1.15, -0.22, 0}, kSpiritOffset{-1.15, 0.45, 0}, kMarbleOffset{0, -0.8, 0};
-const Vec3 kPetPositions[] = {{0.28, 0.1, 0}, {-0.24, 0.1, 0}, {0.12, -0.2, 0}, {-0.38, -0.2, 0}};
+// Where the members stand in their groups.
 const Vec3 kSpiritPositions[] = {{0.22, 0, 0}, {-0.32, 0.16, 0}, {0.24, 0.6, 0}};
 const Vec3 kMarblePositions[] = {{0.2, 0.24, 0}, {-0.2, 0.24, 0}, {0.58, 0.28, 0}, {-0.58, 0.28, 0}};
 
@@ -27,6 +25,9 @@ void CloseHalfTheGap(Node& group, Vec3 aim) {
 }  // namespace
 
 void PetManager::Build() {
+    Wolf = Template::Of<mirelo::SpiritObject>(0);
+    Death = Template::Of<mirelo::SpiritObject>(1);
+    Dragon = Template::Of<mirelo::SpiritObject>(2);
     SpiritObject = &node().AddChild("SpiritObject");
     PetObject = &node().AddChild("PetObject");
     MarbleObject = &node().AddChild("MarbleObject");
@@ -42,9 +43,9 @@ void PetManager::LateUpdate() {
     const auto& hero = GameManager::Instance().character;
     if (!hero) return;
     const Vec3 place = hero->node().WorldPosition();
-    CloseHalfTheGap(*PetObject, place + kPetOffset);
-    CloseHalfTheGap(*SpiritObject, place + kSpiritOffset);
-    CloseHalfTheGap(*MarbleObject, place + kMarbleOffset);
+    CloseHalfTheGap(*PetObject, place + Offset);
+    CloseHalfTheGap(*SpiritObject, place + Offset2);
+    CloseHalfTheGap(*MarbleObject, place + Offset3);
 }
 
 void PetManager::Init() {
@@ -56,19 +57,20 @@ void PetManager::Init() {
 void PetManager::ArtifactInit() {
     PetObject->DestroyChildren();
     const std::vector<int>& equipped = UserDataManager::Instance().ArtifactEquip();
-    for (size_t i = 0; i < std::min(equipped.size(), std::size(kPetPositions)); ++i) {
+    for (size_t i = 0; i < std::min(equipped.size(), PetPosition.size()); ++i) {
         Node& pet = Instantiate(ResourceManager::Instance().Pet.at(equipped[i] - kPetIndexBase), *PetObject);
         pet.Get<Pet>()->Init(equipped[i]);
-        pet.position = kPetPositions[i];
+        pet.position = PetPosition[i];
     }
 }
 
 void PetManager::SpiritInit() {
     SpiritObject->DestroyChildren();
     _SpiritObject.clear();
-    for (int kind = 0; kind < std::ssize(kSpiritPositions); ++kind) {
+    const std::array templates{&Wolf, &Death, &Dragon};
+    for (int kind = 0; kind < std::ssize(templates); ++kind) {
         if (UserDataManager::Instance().SpiritLevel(kind) <= 0) continue;
-        auto& spirit = Instantiate<mirelo::SpiritObject>(*SpiritObject, kind);
+        auto& spirit = *Instantiate(*templates[kind], *SpiritObject).Get<mirelo::SpiritObject>();
         spirit.node().position = kSpiritPositions[kind];
         _SpiritObject.emplace_back(spirit);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/scene_singleton.h"
+#include "engine/scene/template.h"
 
 namespace mirelo {
 
@@ -13,6 +14,10 @@ class SpiritObject;
 class PetManager : public SceneSingleton<PetManager> {
 public:
     Node *PetObject = nullptr, *SpiritObject = nullptr, *MarbleObject = nullptr;
+    // Where each of those three groups aims, from the hero.
+    Vec3 Offset{-1.15, -0.22, 0}, Offset2{-1.15, 0.45, 0}, Offset3{0.25, -0.8, 0};
+    std::vector<Vec3> PetPosition{{0.28, 0.1, 0}, {-0.24, 0.1, 0}, {0.12, -0.2, 0}, {-0.38, -0.2, 0}};
+    Template Wolf, Death, Dragon;
     std::vector<Handle<mirelo::SpiritObject>> _SpiritObject;
     std::vector<mirelo::MarbleObject*> _MarbleObject;
 

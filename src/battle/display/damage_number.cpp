@@ -14,11 +14,15 @@ struct Look {
     Color color;
 };
 
+constexpr float kRowHeight = 0.3f, kStackHeight = 4.5f * kRowHeight;
+constexpr float kLetterWidth = 0.55f;  // of the text's size
+constexpr float kLettersAtFullSize = 7, kLettersOfMiss = 5, kSmallestSize = 46;
+
 // By DamageNumber::Kind.
 constexpr Look kLooks[] = {
-    {&PoolingManager::Pool_DamageNumber_Normal, 62, kit::kText},
+    {&PoolingManager::Pool_DamageNumber_Normal, 66, kit::kText},
     {&PoolingManager::Pool_DamageNumber_Critical, 84, kit::kMain},
-    {&PoolingManager::Pool_DamageNumber_Skill, 62, kit::kAttributeColors[1]},
+    {&PoolingManager::Pool_DamageNumber_Skill, 58, kit::kAttributeColors[1]},
     {&PoolingManager::Pool_DamageNumber_Heal, 56, kit::kGain},
     {&PoolingManager::Pool_DamageNumber_Miss, 52, kit::kMuted},
 };
@@ -39,21 +43,54 @@ void DamageNumber::Build() {
 
 void DamageNumber::Init(const Node& target, double damage, Vec3 offset, float offsetYAdd) {
     if (kind != Kind::Miss) Label_Damage->SetText(Format(kind == Kind::Heal ? "+{0:#,0}" : "{0:#,0}", damage));
+    // Estimated, so that a battle which nobody watches shapes no text.
+    const float size = Label_Damage->Style().size;
+    const float letters = kind == Kind::Miss ? kLettersOfMiss : static_cast<float>(Label_Damage->Text().size());
+    shrink = std::clamp(kLettersAtFullSize / letters, kSmallestSize / size, 1.f);
+    width = letters * kLetterWidth * size * shrink / kCanvasUnitsPerWorldUnit;
     node().SetWorldPosition(target.WorldPosition() + offset + Vec3(0, offsetYAdd, 0));
-    // The numbers of one swing are stacked 0.3 apart, and appear 0.03 s apart.
-    StartSequence(Float(offsetYAdd / 10));
+    StartSequence(Float(offsetYAdd));
 }
 
-Sequence DamageNumber::Float(float delay) {
+Sequence DamageNumber::Float(float offsetYAdd) {
     node().opacity = 0;
-    if (delay > 0) co_await WaitGameSeconds(delay);
+    // The numbers of one swing are stacked a row apart, and appear 0.03 s apart.
+    if (offsetYAdd > 0) co_await WaitGameSeconds(offsetYAdd / 10);
+    FindRoom(offsetYAdd);
+    isFresh = true;
+    Label_Damage->SetEnabled(true);
     node().opacity = 1;
-    node().scale = {3, 3};
-    Tween(node()).ScaleTo(1, 0.1f).Play();
+    // It snaps down to size: any slower, and each pop would blot out the fight.
+    const auto pop = [this](float left) { node().scale = Vec2(shrink * (1 + 2 * std::pow(left, 8.f))); };
+    pop(1);
+    Tween(node()).Value(1, 0, 0.1f, pop).Play();
     co_await WaitCache::WaitSeconds(0.3f);
+    isFresh = false;
     Tween(node()).FadeTo(0, 0.3f).With().MoveBy({0, 0.5, 0}, 0.3f).Play();
     co_await WaitCache::WaitSeconds(0.2f);
     Pool::Of(node())->ReturnObject(node());
+}
+
+// It steps up to the first row without a fresh number, if there is one. Whatever it still covers gives way.
+void DamageNumber::FindRoom(float offsetYAdd) {
+    for (float lift = 0; offsetYAdd + lift < kStackHeight; lift += kRowHeight) {
+        const Vec3 place = node().position + Vec3(0, lift, 0);
+        if (std::ranges::any_of(NumbersAt(place), &DamageNumber::isFresh)) continue;
+        node().position = place;
+        break;
+    }
+    for (DamageNumber* covered : NumbersAt(node().position)) covered->Label_Damage->SetEnabled(false);
+}
+
+std::vector<DamageNumber*> DamageNumber::NumbersAt(Vec3 place) const {
+    std::vector<DamageNumber*> found;
+    for (const Node* each : node().Parent()->Children()) {
+        const Vec3 gap = each->position - place;
+        if (each->opacity == 0 || std::abs(gap.y) > 0.8f * kRowHeight) continue;
+        DamageNumber* other = each->Get<DamageNumber>();
+        if (other->Label_Damage->IsEnabled() && std::abs(gap.x) < (width + other->width) / 2) found.push_back(other);
+    }
+    return found;
 }
 
 }  // namespace mirelo

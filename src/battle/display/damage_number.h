@@ -20,9 +20,14 @@ public:
     void Build() override;
 
 private:
-    Sequence Float(float delay);
+    Sequence Float(float offsetYAdd);
+    void FindRoom(float offsetYAdd);
+    std::vector<DamageNumber*> NumbersAt(Vec3 place) const;
 
     Kind kind;
+    float width = 0;       // at rest, in world units
+    float shrink = 1;      // of a long number
+    bool isFresh = false;  // has appeared, and is not yet fading
 };
 
 }  // namespace mirelo

@@ -7,15 +7,16 @@ namespace {
 
 constexpr float kTalkSeconds = 1.5f, kTipSeconds = 2.5f;
 constexpr float kBubbleRoom = 400;
+constexpr float kTalkSize = 50, kTipSize = 46;
 
 Widget Tail(Widget square, float rise) {
     return square.Size(36).Float(kBottom, {0, 16 - rise}).Edit<Node>([](Node& node) { node.rotation = 45; });
 }
 
 // As wide as its words, and growing upward from its tail.
-Widget Bubble(Color paper, Color ink, Field<Label> words) {
+Widget Bubble(Color paper, Color ink, float size, Field<Label> words) {
     return Stack(Tail(kit::Outlined(paper, 8), 0), kit::Outlined(paper, 40), Tail(kit::Rounded(paper, 4), 8.5f),
-                 kit::Text({.size = 40, .color = ink, .wraps = true}).Bind(words).Margin(Insets{36, 22, 36, 22}))
+                 kit::Text({.size = size, .color = ink, .wraps = true}).Bind(words).Margin(Insets{28, 20, 28, 20}))
         .Align(kBottom);
 }
 
@@ -26,10 +27,11 @@ void PointAt(Node& bubble, Vec2 tail) {
 }  // namespace
 
 void CharacterTalkBubble::Build() {
-    PointAt(node(), {30, -440});
-    BuildNotice(Stack(Bubble(kit::kText, kit::kInk, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)),
-                      Bubble(kit::kRaised, kit::kText, FIELD(Label_Tip)).Bind(FIELD(TipFrame)))
-                    .Size(560, kBubbleRoom));
+    // Between the side menu and the numbers over the first monster.
+    PointAt(node(), {-16, -430});
+    BuildNotice(Stack(Bubble(kit::kText, kit::kInk, kTalkSize, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)),
+                      Bubble(kit::kRaised, kit::kText, kTipSize, FIELD(Label_Tip)).Bind(FIELD(TipFrame)))
+                    .Size(460, kBubbleRoom));
 }
 
 void CharacterTalkBubble::Init(std::string talkKey, bool isForce, bool isTalk) {
@@ -41,10 +43,10 @@ void CharacterTalkBubble::Init(std::string talkKey, bool isForce, bool isTalk) {
 }
 
 void MonsterTalkBubble::Build() {
-    PointAt(node(), {560, -560});
-    BuildNotice(
-        Stack(Bubble(kit::kDanger.Mixed(kit::kInk, 0.35f), kit::kText, FIELD(Label_Talk)).Bind(FIELD(TalkFrame)))
-            .Size(480, kBubbleRoom));
+    PointAt(node(), {520, -560});
+    BuildNotice(Stack(Bubble(kit::kDanger.Mixed(kit::kInk, 0.35f), kit::kText, kTalkSize, FIELD(Label_Talk))
+                          .Bind(FIELD(TalkFrame)))
+                    .Size(540, kBubbleRoom));
 }
 
 void MonsterTalkBubble::Init(std::string talkKey) {

@@ -45,13 +45,17 @@ void Figure::Flinch() {
 }
 
 void Figure::SetWeaponGrade(int grade) {
-    Piece("weapon").Get<SpriteRenderer>()->sprite = FindSprite("Weapon_" + std::to_string(grade));
+    Piece("weapon").Get<SpriteRenderer>()->sprite = WeaponImage(grade);
 }
 
 Node& Figure::Piece(std::string_view piece) const {
     Node* found = node().FindDescendant(piece);
     if (!found) throw std::logic_error("the figure " + name + " has no " + std::string(piece));
     return *found;
+}
+
+const Sprite* WeaponImage(int grade) {
+    return FindSprite("Weapon_" + std::to_string(grade));
 }
 
 Node& AddShadow(Node& parent, float width) {

@@ -14,6 +14,7 @@ namespace mirelo {
 
 class Animator;
 class Material;
+struct Sprite;
 
 class Figure : public Component {
 public:
@@ -37,6 +38,9 @@ private:
     Clock clock;
     Animator* recoil = nullptr;
 };
+
+// The hero's sword for an item grade, 0 for none equipped.
+const Sprite* WeaponImage(int grade);
 
 // A soft shadow on the ground under `parent`, in canvas units.
 Node& AddShadow(Node& parent, float width);

@@ -25,6 +25,7 @@ namespace {
 constexpr double kStopDistance = 1.5;  // in three dimensions: the monsters stand one unit nearer than he does
 constexpr Vec3 kInTheAir{0, 5, 0};
 constexpr float kJumpSeconds = 0.3f;
+constexpr float kCarryingTilt = -10, kSwordSwell = 1.25f;
 constexpr Vec2 kHpbarOffset{0, -326};
 constexpr Color kDrainGlow = Color::Hex(0x8C1420), kInvincibleTint = Color::Hex(0xFFE27A);
 
@@ -46,23 +47,41 @@ void Character::Build() {
     body = &node().AddChild("Body");
     Node& feet = body->AddChild("Figure");
     feet.position.y = -kHeight;
-    figure = &feet.Add<Figure>("hero");
-    Weapon = &figure->Piece("weapon");
-    for (int i = 0; i < kAttributeCount; ++i) PassiveSkillEffect[i] = &AddBladeAura(*Weapon, i);
+    CharacterSprite = &feet.Add<Figure>("hero");
+    CharacterMaterial = CharacterSprite->material;
+    BuildWeapons();
 
     charRigidbody = &node().Add<Rigidbody>();
     node().Add<Collider>(Collider::Kind::Trigger, Vec2(1.6f, 1));
 }
 
+// Both swords take the place of the figure's own, so that every clip moves them.
+void Character::BuildWeapons() {
+    Node& grip = CharacterSprite->Piece("weapon");
+    grip.Get<SpriteRenderer>()->SetEnabled(false);
+    WeaponRun = &grip.AddChild("WeaponRun");
+    WeaponRun->rotation = kCarryingTilt;
+    Image_WeaponRun = &WeaponRun->Add<SpriteRenderer>();
+    Weapon = &grip.AddChild("Weapon");
+    Image_Weapon = &Weapon->Add<SpriteRenderer>();
+    WeaponTween = &Weapon->Add<TweenAnimation>(Tween(*Weapon).ScaleTo(1, 0.16f).From(kSwordSwell));
+    for (int i = 0; i < kAttributeCount; ++i) PassiveSkillEffect[i] = &AddBladeAura(grip, i);
+}
+
+void Character::HoldWeapon(const Node* shown) {
+    for (Node* sword : {Weapon, WeaponRun}) sword->SetActive(sword == shown);
+}
+
 void Character::Init(int characterIndex) {
+    HoldWeapon(WeaponRun);
     index = characterIndex;
     SetCharacterStats();
     SetHpbar();
     ShowHpbar(false);
     GameManager::Instance().PlayCam->Follow(&node());
     SetCharacterAction(CharacterState::Ready);
-    StartSequence(AutoHpRecovery());
-    StartSequence(CharacterAutoTalk());
+    SetAutoHpRecovery();
+    SetCharatcterTalk();
 }
 
 void Character::SetHpbar() {
@@ -75,15 +94,15 @@ void Character::ShowHpbar(bool shown) {
 }
 
 void Character::SetDrainEffect(bool isOn) {
-    figure->material->glow = kDrainGlow.WithAlpha(isOn ? 1 : 0);
+    CharacterMaterial->glow = kDrainGlow.WithAlpha(isOn ? 1 : 0);
 }
 
 void Character::SetInvincibleEffect(bool isOn) {
-    figure->material->flash = kInvincibleTint.WithAlpha(isOn ? 0.3f : 0);
+    CharacterMaterial->flash = kInvincibleTint.WithAlpha(isOn ? 0.3f : 0);
 }
 
-void Character::SetCharacterAnimation(std::string_view trigger, float speed) {
-    figure->Play(trigger, speed);
+void Character::SetCharacterAnimation(std::string_view trigger, float pace) {
+    CharacterSprite->Play(trigger, oriSpeed * pace);
 }
 
 void Character::SetCharacterAction(CharacterState state) {
@@ -91,31 +110,53 @@ void Character::SetCharacterAction(CharacterState state) {
     switch (state) {
         case Ready: StartSequence(DropIn()); break;
         case Start: break;
-        case Move: SetMoveTargeting(); break;
-        case Attack: SetAttack(); break;
+        case Move:
+            HoldWeapon(WeaponRun);
+            RunBaseEffect->SetActive(true);
+            SetMoveTargeting();
+            break;
+        case Attack:
+            HoldWeapon(Weapon);
+            RunBaseEffect->SetActive(false);
+            SetAttack();
+            break;
         case Over: Say("talk_short_3", true, true); [[fallthrough]];
         case DungeonStart:
             if (targetMonster) targetMonster->SetMonsterAction(Monster::MonsterState::Over);
             targetMonster = nullptr;
-            Retire();
-            StartSequence(TurnAndLeave());
+            SetOver();
             break;
-        case DungeonClear:
-            Retire();
-            SetCharacterAnimation("idle");
-            break;
+        case DungeonClear: SetDungeonClear(); break;
         case DungeonOver:
             Say("talk_short_2", true, true);
-            Retire();
-            SetCharacterAnimation("turn");
+            SetDungeonOver();
             break;
         case DungeonExit:
             Say("talk_short_2", true, true);
-            Retire();
-            ScreenEffectManager::Instance().SetSCE_Landing();
-            JumpAway();
+            SetDungeonExit();
             break;
     }
+}
+
+void Character::SetOver() {
+    Retire();
+    StartSequence(TurnAndLeave());
+}
+
+void Character::SetDungeonClear() {
+    Retire();
+    SetCharacterAnimation("idle");
+}
+
+void Character::SetDungeonOver() {
+    Retire();
+    SetCharacterAnimation("turn");
+}
+
+void Character::SetDungeonExit() {
+    Retire();
+    ScreenEffectManager::Instance().SetSCE_Landing();
+    JumpAway();
 }
 
 // The sky reaches higher than he jumps, so he fades in and out at the top of his way.
@@ -160,21 +201,20 @@ void Character::Retire() {
     StopAllSequences();
     SetEnabled(false);
     charRigidbody->velocity = {};
-    for (Node* part : {Weapon, RunBaseEffect, RunAccelEffect}) part->SetActive(false);
+    for (Node* part : {Weapon, WeaponRun, RunBaseEffect, RunAccelEffect}) part->SetActive(false);
 }
 
 void Character::SetMoveTargeting() {
     const float baseSpeed = DataTableManager::Instance().CharacterTableDic[index].basemovespeed;
-    RunBaseEffect->SetActive(true);
     SetCharacterAnimation("run", std::min(std::sqrt(moveSpeed / baseSpeed), 2.f));
     PetManager::Instance().SetSpiritRun();
-    runSpeed = moveSpeed;
-    charRigidbody->velocity = {runSpeed, 0, 0};
+    WeaponTween->PlayBackwards();
+    charRigidbody->velocity = velocity = {moveSpeed, 0, 0};
 }
 
 void Character::FixedUpdate() {
     double& speed = charRigidbody->velocity.x;
-    if (speed != 0) speed = runSpeed;
+    if (speed != 0) speed = velocity.x;
     const auto& monsters = GameManager::Instance().monsterList;
     if (monsters.empty()) return;
 
@@ -206,7 +246,11 @@ void Character::Engage(Monster& monster) {
     monster.SetMonsterAction(Monster::MonsterState::Attack);
 }
 
-Sequence Character::CharacterAutoTalk() {
+void Character::SetCharatcterTalk() {
+    RestartSequence(CharacterAutoTalk, TalkNowAndThen());
+}
+
+Sequence Character::TalkNowAndThen() {
     std::vector<std::string_view> ShortTalkList, TipTalkList;
     for (const TalkTableData& row : DataTableManager::Instance().TalkTable.dataArray) {
         if (row.type == "short") ShortTalkList.push_back(row.text);

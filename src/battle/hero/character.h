@@ -8,8 +8,12 @@
 
 namespace mirelo {
 
+class Figure;
+class Material;
 class Monster;
 class Rigidbody;
+class SpriteRenderer;
+class TweenAnimation;
 
 class Character : public Combatant {
 public:
@@ -37,7 +41,14 @@ public:
 
     Handle<Monster> targetMonster;
     Rigidbody* charRigidbody = nullptr;
-    Node *Weapon = nullptr, *GroundHit = nullptr, *RunAccelEffect = nullptr, *RunBaseEffect = nullptr;
+    Figure* CharacterSprite = nullptr;
+    Material* CharacterMaterial = nullptr;
+    Node *Weapon = nullptr, *WeaponRun = nullptr;  // his sword as he fights, and as he carries it
+    SpriteRenderer *Image_Weapon = nullptr, *Image_WeaponRun = nullptr;
+    TweenAnimation* WeaponTween = nullptr;
+    Node *GroundHit = nullptr, *RunAccelEffect = nullptr, *RunBaseEffect = nullptr;
+    Vec3 Offset{-0.8, 1.15, 0};  // of the numbers of the hits he takes: clear of his face, his bar and his bubble
+    Vec3 effectPos{0.1, 0.2, 0}, healEffectOffset{};
 
     void Init(int characterIndex);
     // Recomputes all 25 stats from the player. From outside the fight, call GameManager::RefreshCharacterStats.
@@ -45,13 +56,25 @@ public:
     double StatValue(Stat stat);
 
     void SetCharacterAction(CharacterState state);
-    void SetCharacterAnimation(std::string_view trigger, float speed = 1);
+    // `pace` multiplies the animator's normal speed.
+    void SetCharacterAnimation(std::string_view trigger, float pace = 1);
+    void SetMoveTargeting();
+    void SetAttack();
+    // The ends of a run. Each stops whatever he was doing, for good.
+    void SetOver();
+    void SetDungeonClear();
+    void SetDungeonOver();
+    void SetDungeonExit();
+    void SetAutoHpRecovery();
+    void SetCharatcterTalk();
+
     // Whether it misses is decided at once; the rest happens after `delayTime`.
     void SetDamaged(double amount, float delayTime, int damageType, float attackerAccuracy, float penetration,
                     float damageNumberOffset);
     void SetHeal(double healAmount);
     virtual void SetKilled();
 
+    void SetHpbar();
     void ShowHpbar(bool shown);
     void SetDrainEffect(bool isOn);
     void SetInvincibleEffect(bool isOn);
@@ -64,9 +87,8 @@ private:
     static constexpr double kHeight = 0.22;  // of his node over the ground
 
     float& FloatStat(Stat stat);
-    void SetHpbar();
-    void SetMoveTargeting();
-    void SetAttack();
+    void BuildWeapons();
+    void HoldWeapon(const Node* shown);
     void Engage(Monster& monster);
     void StrikeTarget();
     void Retire();
@@ -78,12 +100,13 @@ private:
     Sequence Swing();
     Sequence TakeHit(double amount, float delayTime, int damageType, float damageNumberOffset);
     Sequence TurnAndLeave();
-    Sequence AutoHpRecovery();
-    Sequence CharacterAutoTalk();
+    Sequence RecoverInBossFights();
+    Sequence TalkNowAndThen();
 
     Node* body = nullptr;  // leaves the ground when he jumps
-    double runSpeed = 0;   // as it was when he set off
-    SequenceHandle swing;
+    Vec3 velocity{};       // as it was when he set off
+    float oriSpeed = 1;
+    SequenceHandle swing, AutoHpRecovery, CharacterAutoTalk;
 };
 
 // Which sword he carries: the grade of the equipped weapon, or 0.

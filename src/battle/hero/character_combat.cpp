@@ -13,19 +13,18 @@
 #include "engine/base/random.h"
 #include "engine/base/saturate.h"
 #include "engine/motion/physics.h"
+#include "engine/motion/tween.h"
 #include "shell/main_scene.h"
 
 namespace mirelo {
 namespace {
 
-constexpr Vec3 kNumberOffset{0, 1, 0}, kHealNumberOffset{-0.6, 0.7, 0};  // under his speech bubble
-constexpr Vec3 kSlashOffset{0.1, 0.2, 0};
+constexpr Vec3 kHealNumberOffset{-0.8, 0.85, 0};
 constexpr float kNumberStep = 0.3f;  // between the stacked numbers of one swing
 
 }  // namespace
 
 void Character::SetAttack() {
-    RunBaseEffect->SetActive(false);
     charRigidbody->velocity = {};
     // Any death clears his target, so he may take one again in mid swing. That must not give him a second sword arm.
     if (!swing.IsRunning()) swing = StartSequence(Swing());
@@ -39,7 +38,8 @@ Sequence Character::Swing() {
     while (targetMonster) {
         SetCharacterAnimation("attack1", speed);
         co_await WaitGameSeconds(0.2f / speed);
-        EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_SlashEffect, AtHeight(0) + kSlashOffset);
+        WeaponTween->Restart();
+        EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_SlashEffect, AtHeight(0) + effectPos);
         if (!targetMonster) break;
         if (!targetMonster->isBoss && instantDeath * 100 > static_cast<float>(RollPercent(Random::Rules()))) {
             targetMonster->SetKilled();
@@ -74,7 +74,7 @@ void Character::StrikeTarget() {
 void Character::SetDamaged(double amount, float delayTime, int damageType, float attackerAccuracy, float penetration,
                            float damageNumberOffset) {
     if (specialBuff_Invincible || RollsDodge(damageType, attackerAccuracy)) {
-        DamageNumber::Show(DamageNumber::Kind::Miss, node(), amount, kNumberOffset);
+        DamageNumber::Show(DamageNumber::Kind::Miss, node(), amount, Offset);
     } else if (std::exchange(specialBuff_Shield, false)) {
         if (_ShieldEffect) _ShieldEffect->Destroy();
     } else {
@@ -89,8 +89,8 @@ Sequence Character::TakeHit(double amount, float delayTime, int damageType, floa
     ScreenEffectManager::Instance().SetSCE_Damage();
     ScreenEffectManager::Instance().SetSCE_Shake();
     FillHpbar();
-    figure->Flinch();
-    ShowDamage(amount, damageType, kNumberOffset, damageNumberOffset);
+    CharacterSprite->Flinch();
+    ShowDamage(amount, damageType, Offset, damageNumberOffset);
     EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HitEffect, node().position);
     if (hp > 0) co_return;
     if (GameManager::Instance().isNormalPlaying) SetKilled();
@@ -107,10 +107,14 @@ void Character::SetKilled() {
 void Character::SetHeal(double healAmount) {
     if (healAmount <= 0) return;
     Heal(healAmount, kHealNumberOffset);
-    EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HealEffect, AtHeight(0));
+    EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HealEffect, AtHeight(0) + healEffectOffset);
 }
 
-Sequence Character::AutoHpRecovery() {
+void Character::SetAutoHpRecovery() {
+    RestartSequence(AutoHpRecovery, RecoverInBossFights());
+}
+
+Sequence Character::RecoverInBossFights() {
     for (;;) {
         co_await WaitCache::WaitSeconds(1);
         if (targetMonster && targetMonster->isBoss) SetHeal(SaturateToInt(maxHp * hpRecovery));

@@ -5,6 +5,7 @@
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
+#include "engine/draw/sprite_renderer.h"
 #include "engine/text/format.h"
 #include "engine/ui/label.h"
 #include "player/character_stats.h"
@@ -37,7 +38,7 @@ void Character::SetCharacterStats() {
     damage = stats[Stat::damage];
     maxHp = stats[Stat::maxHp];
     for (int i = static_cast<int>(Stat::attackSpeed); i < kStatCount; ++i) FloatStat(Stat(i)) = stats[Stat(i)];
-    figure->SetWeaponGrade(EquippedWeaponGrade());
+    Image_Weapon->sprite = Image_WeaponRun->sprite = WeaponImage(EquippedWeaponGrade());
 
     const double power = damage * (criticalDamageRate * std::min(criticalChance, 1.f) + 1) * attackSpeed;
     if (power == lastPower) return;

@@ -7,7 +7,7 @@
 #include "battle/map/map_scrolling.h"
 #include "battle/map/move_background.h"
 #include "battle/stage/game_manager.h"
-#include "data/data_table_manager.h"
+#include "data/data_tables.h"
 #include "engine/draw/painter.h"
 #include "engine/motion/camera.h"
 
@@ -26,24 +26,24 @@ constexpr Surround kSurrounds[Map::kCount] = {
 
 struct Depth {
     const char* layer;
-    float speedMultiplier;
+    float share;  // of the ground's speed
 };
 constexpr Depth kDepths[] = {{"clouds", 0.015f}, {"far", 0.07f}, {"mid", 0.22f}, {"near", 0.55f}};
 
 constexpr float kCloudDrift = -4;  // canvas units a second
-constexpr float kBackMoveSpeedBuff = 50;
-constexpr float kOverlap = 4;  // hides the soft edge of a sprite behind its neighbour
+constexpr float kOverlap = 4;      // hides the soft edge of a sprite behind its neighbour
 
 }  // namespace
 
 void Map::Build() {
     const auto spriteOf = [this](const char* layer) { return FindSprite(fmt::format("Map_{}_{}", Index, layer)); };
-    const auto addLayer = [&](const char* layer, float speedMultiplier) {
-        return &node().AddChild(layer).Add<MapScrolling>(*spriteOf(layer), speedMultiplier);
-    };
+    oriCharMoveSpeed = DataTables::Shared().CharacterTableDic[kHeroIndex].basemovespeed;
+    const double groundSpeed = double{oriCharMoveSpeed} * kCanvasUnitsPerWorldUnit;
     sky = spriteOf("sky");
-    for (const Depth& each : kDepths) ScrollObjects.push_back(addLayer(each.layer, each.speedMultiplier));
-    Ground = addLayer("ground", 1);
+    for (const auto& [layer, share] : kDepths)
+        ScrollObjects.push_back(&node().AddChild(layer).Add<MapScrolling>(*spriteOf(layer), groundSpeed * share));
+    Ground = &node().AddChild("Ground").Add<MapStrip>(*spriteOf("ground"));
+    groundSpeedMultiplier = groundSpeed / Ground->TileBounds().Size().x;
     MapScrolling& clouds = *ScrollObjects.front();
     clouds.node().Add<MoveBackground>(kCloudDrift, 0.f, -clouds.TileBounds().Size().x);
 }
@@ -51,19 +51,26 @@ void Map::Build() {
 void Map::Init() {
     _Character = GameManager::Instance().character;
     characterX = _Character ? _Character->node().position.x : 0;
-    oriCharMoveSpeed = DataTableManager::Instance().CharacterTableDic[kHeroIndex].basemovespeed;
+}
+
+// From the way he really went, not from his stat: otherwise the monsters would slide over the ground whenever a combo
+// changes that in mid run, or his last step is cut short.
+double Map::MeasureHeroSpeed() {
+    if (!_Character || Time::Delta() <= 0) return 0;
+    const double x = _Character->node().position.x;
+    return (x - std::exchange(characterX, x)) / Time::Delta();
 }
 
 void Map::LateUpdate() {
-    double ran = 0;
-    if (_Character) {
-        ran = _Character->node().position.x - characterX;
-        characterX = _Character->node().position.x;
+    charMoveSpeedBuff = MeasureHeroSpeed() / oriCharMoveSpeed;
+    originalX += groundSpeedMultiplier * charMoveSpeedBuff * Time::Delta();
+    Ground->offset = originalX * Ground->TileBounds().Size().x;
+    const bool isBackMove = BackgroundController::Instance().isBackMoveSequence;
+    for (MapScrolling* layer : ScrollObjects) {
+        layer->isMove = charMoveSpeedBuff != 0;
+        layer->isBackMove = isBackMove;
+        layer->Scroll(charMoveSpeedBuff);
     }
-    Ground->Scroll(ran);
-    if (BackgroundController::Instance().isBackMoveSequence)
-        ran -= oriCharMoveSpeed * kBackMoveSpeedBuff * Time::Delta();
-    for (MapScrolling* layer : ScrollObjects) layer->Scroll(ran);
 }
 
 // The sprites of a map are drawn around the line that the figures stand on.

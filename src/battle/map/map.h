@@ -9,6 +9,7 @@ namespace mirelo {
 
 class Character;
 class MapScrolling;
+class MapStrip;
 struct Sprite;
 
 class Map : public Visual {
@@ -18,7 +19,10 @@ public:
 
     const int Index;
     std::vector<MapScrolling*> ScrollObjects;  // back to front
-    MapScrolling* Ground = nullptr;
+    MapStrip* Ground = nullptr;
+    double charMoveSpeedBuff = 1;      // the hero's speed over his base speed
+    double groundSpeedMultiplier = 1;  // tiles a second at his base speed
+    double originalX = 0;              // how many tiles the ground has slid
 
     void Init();
 
@@ -28,6 +32,8 @@ public:
     void Draw(Painter& painter) override;
 
 private:
+    double MeasureHeroSpeed();
+
     const Sprite* sky = nullptr;
     Handle<Character> _Character;
     double characterX = 0;  // where he was a frame ago

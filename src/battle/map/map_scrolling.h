@@ -1,25 +1,36 @@
-// One layer of a map: a tile repeated across the screen, which slides by its share of what the hero runs.
+// The strips that a map is made of.
 #pragma once
 
 #include "engine/draw/painter.h"
 
 namespace mirelo {
 
-class MapScrolling : public Visual {
+// A tile repeated across the screen.
+class MapStrip : public Visual {
 public:
-    MapScrolling(const Sprite& tile, float speedMultiplier) : tile(tile), speedMultiplier(speedMultiplier) {}
+    explicit MapStrip(const Sprite& tile) : Background(tile) {}
 
-    // `distance` is in world units; a negative one slides the layer back.
-    void Scroll(double distance);
-    double Offset() const { return offset; }  // canvas units to the left, less than one tile
-    Rect TileBounds() const { return tile.Bounds(); }
+    double offset = 0;  // canvas units to the left
+
+    Rect TileBounds() const { return Background.Bounds(); }
 
     void Draw(Painter& painter) override;
 
 private:
-    const Sprite& tile;
-    float speedMultiplier;
-    double offset = 0;
+    const Sprite& Background;
+};
+
+// One parallax layer.
+class MapScrolling : public MapStrip {
+public:
+    MapScrolling(const Sprite& tile, double speedMultiplier) : MapStrip(tile), speedMultiplier(speedMultiplier) {}
+
+    const double speedMultiplier;  // canvas units a second while the hero runs at his base speed
+    const double backMoveSpeedBuff = 50;
+    bool isMove = false, isBackMove = false;
+
+    // Slides by one frame's way.
+    void Scroll(double charMoveSpeedBuff);
 };
 
 }  // namespace mirelo

@@ -10,14 +10,9 @@ public:
     MoveBackground(float speed, float origin, float destination)
         : speed(speed), PontoOriginal(origin), PontoDeDestino(destination) {}
 
-    void Update() override {
-        double& x = node().position.x;
-        x += speed * Time::Delta();
-        if (x <= PontoDeDestino) x = PontoOriginal;
-    }
-
-private:
     float speed, PontoOriginal, PontoDeDestino;
+
+    void Update() override;
 };
 
 }  // namespace mirelo

@@ -25,6 +25,7 @@ namespace {
 // The hero stops at one distance from every monster's node, so a figure that reaches further stands further back.
 // A giant stands no further back than the sword reaches, and looms over him.
 constexpr float kFurthestFront = 115, kFurthestSetBack = 190;
+constexpr float kNumberLead = 60;  // away from the hero and his bubble
 constexpr float kHpbarGap = 26, kNumberGap = 90, kHighestNumber = 680;
 constexpr float kWidthOfWholeHpbar = 440, kNarrowestHpbar = 0.33f;
 constexpr float kFlashSeconds = 0.1f;
@@ -49,13 +50,14 @@ void Monster::Build() {
     const Vec2 setBack(std::clamp(-bounds.min.x - kFurthestFront, 0.f, kFurthestSetBack), 0);
     outline = {bounds.min + setBack, bounds.max + setBack};
     EffectOffset = ToWorld(setBack.x / 2, bounds.min.y * 0.45f);
-    UIOffset = ToWorld(setBack.x, std::max(bounds.min.y - kNumberGap, -kHighestNumber));
+    UIOffset = ToWorld(setBack.x + kNumberLead, std::max(bounds.min.y - kNumberGap, -kHighestNumber));
 
     Node& stand = node().AddChild("Stand");
     stand.position = ToWorld(setBack.x, 0);
     stand.SetChildSpace(Space::Canvas);
     Shadow = &AddShadow(stand, bounds.Size().x * 0.9f);
-    figure = &stand.AddChild("Figure").Add<Figure>(model);
+    MonsterSprite = &stand.AddChild("Figure").Add<Figure>(model);
+    MonsterMaterial = MonsterSprite->material;
     boxCollider = &node().Add<Collider>(Collider::Kind::Solid, Vec2(0.6f, 1), Vec2(0, 0.5f), kTag);
 }
 
@@ -104,7 +106,7 @@ void Monster::SetHpbar() {
 }
 
 void Monster::TakeHpbar(float width) {
-    const Vec2 overHead(UIOffset.x * kCanvasUnitsPerWorldUnit, outline.min.y - kHpbarGap);
+    const Vec2 overHead(UIOffset.x * kCanvasUnitsPerWorldUnit - kNumberLead, outline.min.y - kHpbarGap);
     Combatant::TakeHpbar(*PoolingManager::Instance().Pool_Hpbar_Monster, *MainScene::Instance().HpbarMonster, overHead,
                          width);
 }
@@ -124,9 +126,9 @@ void Monster::SetMonsterAction(MonsterState state) {
 }
 
 void Monster::SetMonsterAnimation(std::string_view trigger) {
-    figure->material->grey = trigger == "dead";
+    MonsterMaterial->grey = trigger == "dead";
     // Each breathes at a pace of its own, or a wave would look like one thing.
-    figure->Play(trigger, trigger == "attack" ? attackSpeed : Random::Decoration().Range(0.85f, 1.15f));
+    MonsterSprite->Play(trigger, trigger == "attack" ? attackSpeed : Random::Decoration().Range(0.85f, 1.15f));
 }
 
 void Monster::SetAttack() {
@@ -160,7 +162,7 @@ void Monster::SetDamaged(double amount, int damageType, float attackerAccuracy, 
     FillHpbar();
     SoundManager::Instance().PlayFX("MonsterHit");
     SetDamagedMaterialEffect();
-    figure->Flinch();
+    MonsterSprite->Flinch();
     ShowDamage(amount, damageType, UIOffset, damageNumberOffset);
     if (showHitEffect) {
         EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HitEffect,
@@ -179,7 +181,7 @@ Sequence Monster::HealSoon(double amount) {
 }
 
 void Monster::SetDamagedMaterialEffect() {
-    figure->material->flash.a = flashStrength;
+    MonsterMaterial->flash.a = flashStrength;
     RestartSequence(flash, EndFlashSoon());
 }
 
@@ -189,16 +191,17 @@ Sequence Monster::EndFlashSoon() {
 }
 
 void Monster::SetNormalMaterialEffect() {
-    figure->material->flash.a = 0;
+    MonsterMaterial->flash.a = 0;
+}
+
+bool Monster::BeginDeath() {
+    if (std::exchange(isDead, true)) return false;
+    if (hpbar) PoolingManager::Instance().Pool_Hpbar_Monster->ReturnObject(hpbar->node());
+    return true;
 }
 
 void Monster::SetKilled() {
-    if (std::exchange(isDead, true)) return;
-    if (hpbar) PoolingManager::Instance().Pool_Hpbar_Monster->ReturnObject(hpbar->node());
-    Die();
-}
-
-void Monster::Die() {
+    if (!BeginDeath()) return;
     GameManager& game = GameManager::Instance();
     UserDataManager& user = UserDataManager::Instance();
     user.AddAchMonsterKillCount(1);

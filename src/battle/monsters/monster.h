@@ -8,6 +8,8 @@ namespace mirelo {
 
 class Character;
 class Collider;
+class Figure;
+class Material;
 struct MonsterTableData;
 
 class Monster : public Combatant {
@@ -26,6 +28,8 @@ public:
     int spawnCount = 1;
     bool isBoss = false;
     Handle<Character> targetCharacter;
+    Figure* MonsterSprite = nullptr;
+    Material* MonsterMaterial = nullptr;
     Collider* boxCollider = nullptr;
     Vec3 EffectOffset{}, UIOffset{};  // its middle, and where numbers show
 
@@ -36,8 +40,8 @@ public:
     // Does nothing to one that has died.
     virtual void SetDamaged(double amount, int damageType, float attackerAccuracy, float penetration,
                             bool showHitEffect, float damageNumberOffset);
-    // Acts once in each life; what a death brings is up to `Die`.
-    void SetKilled();
+    // Acts once in each life.
+    virtual void SetKilled();
     bool IsDead() const { return isDead; }
 
     void SetHeal(double healAmount);
@@ -49,8 +53,8 @@ public:
     void Build() override;
 
 protected:
-    virtual void Die();
-
+    // What every `SetKilled` begins with. False if it has died already.
+    bool BeginDeath();
     // Everything that the monster's own row says, with its damage and health multiplied.
     void TakeBaseStats(const MonsterTableData& row, float damageMultiplier, float hpMultiplier);
     void TakeHpbar(float width);

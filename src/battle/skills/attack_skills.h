@@ -48,7 +48,7 @@ struct Volley {
 
 class VolleySkill : public AttackSkill {
 public:
-    VolleySkill(int attribute, EffectPool pool, const Volley& volley) : AttackSkill(attribute, pool), volley(volley) {}
+    VolleySkill(int attribute, EffectPool pool, const Volley* volley) : AttackSkill(attribute, pool), volley(*volley) {}
 
 private:
     Sequence Cast() override;

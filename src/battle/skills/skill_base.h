@@ -24,6 +24,8 @@ public:
     void Init(int skillIndex);
     void SetStopSkillAction();
     SkillParameter SetSkillData();
+    // Told after a level-up. `Init` has applied the new level by then, and no skill needs more.
+    void SetLevelUp() {}
 
     void Build() override;
 

@@ -77,7 +77,9 @@ void SkillManager::SetSkillUnEquip(int index) {
 
 void SkillManager::SetSkillLevelUp(int index) {
     const auto found = std::ranges::find(ActiveSkillList, index, &Skill_Base::index);
-    if (found != ActiveSkillList.end()) (*found)->Init(index);
+    if (found == ActiveSkillList.end()) return;
+    (*found)->Init(index);
+    (*found)->SetLevelUp();
 }
 
 void SkillManager::SetSkillSlotUpdate() {

@@ -6,7 +6,6 @@
 
 namespace mirelo {
 
-class Figure;
 class Hpbar;
 class Pool;
 
@@ -18,7 +17,6 @@ public:
     float dodge = 0, accuracy = 0, drain = 0;
     AttributeValues attributeDamage{}, attributeReduce{}, attributePenetrate{};
 
-    Figure* figure = nullptr;
     Node* Shadow = nullptr;
     Handle<Hpbar> hpbar;
 

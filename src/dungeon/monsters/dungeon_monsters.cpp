@@ -43,7 +43,8 @@ void SpeedDungeonMonster::SetHpbar() {
     TakeHpbar(kSwarmHpbarWidth);
 }
 
-void SpeedDungeonMonster::Die() {
+void SpeedDungeonMonster::SetKilled() {
+    if (!BeginDeath()) return;
     Fall(DungeonWaveGold());
     SoundManager::Instance().PlayFX("MonsterDie");
     SpeedDungeonManager& run = SpeedDungeonManager::Instance();
@@ -66,7 +67,8 @@ Sequence DungeonBoss::Rage() {
     SetMonsterAnimation("idle");
 }
 
-void DungeonBoss::Die() {
+void DungeonBoss::SetKilled() {
+    if (!BeginDeath()) return;
     Fall(DungeonBossGold());
     SetMonsterAnimation("dead");
     kind.run().End(true);
@@ -77,9 +79,9 @@ Sequence RaidDungeonMonster::Attack() {
     co_return;
 }
 
-void RaidDungeonMonster::Die() {
+void RaidDungeonMonster::SetKilled() {
     Shadow->SetActive(false);
-    DungeonBoss::Die();
+    DungeonBoss::SetKilled();
 }
 
 void AttributeDungeonMonster::SetMonsterStats(int monsterIndex) {

@@ -24,9 +24,7 @@ public:
 
     void SetMonsterStats(int monsterIndex) override;
     void SetHpbar() override;
-
-private:
-    void Die() override;
+    void SetKilled() override;
 };
 
 // Its health is shown by the dungeon's view, and its body stays on the field.
@@ -36,9 +34,9 @@ public:
 
     void SetHpbar() override { hp = maxHp; }
     void SetAttack() override { RestartSequence(strikes, Rage()); }
+    void SetKilled() override;
 
 protected:
-    void Die() override;
     // One attack, from the moment its animation begins.
     virtual Sequence Attack() = 0;
 
@@ -50,9 +48,10 @@ class RaidDungeonMonster : public DungeonBoss {
 public:
     explicit RaidDungeonMonster(std::string model) : DungeonBoss(std::move(model), kRaidDungeon) {}
 
+    void SetKilled() override;
+
 private:
     Sequence Attack() override;
-    void Die() override;
 };
 
 class AttributeDungeonMonster : public DungeonBoss {

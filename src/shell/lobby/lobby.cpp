@@ -30,7 +30,7 @@ void Lobby::PriceNextLevel() {
 }
 
 void Lobby::UpdateLevelUpButtonData() {
-    maxLevel = DataTableManager::Instance().CharacterTableDic[kHeroIndex].maxlevel;
+    maxLevel = DataTableManager::Instance().CharacterTableDic[charIndex].maxlevel;
     PriceNextLevel();
     Label_Level->SetKey("lobby_level", curLevel);
     if (curLevel < maxLevel) {

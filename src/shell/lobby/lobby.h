@@ -38,6 +38,7 @@ public:
     // Small and round, above the dock.
     Button *Button_Setting = nullptr, *Button_PowerSave = nullptr, *Button_Notice = nullptr, *Button_Discord = nullptr;
 
+    int charIndex = 1001001;
     int curLevel = 0, maxLevel = 0;
     double costGold = 0;
 

@@ -19,9 +19,9 @@ private:
 
 Widget MainScene::MakeBattleOverlay() {
     return AtHeroFeet(Layer().Bind(FIELD(targetRectTr)))
-        .Add(Layer().Bind(FIELD(HpbarMonster)), Layer().Bind(FIELD(HpbarCharacter)), Embed(FIELD(_CharacterTalkBubble)),
-             Embed(FIELD(_MonsterTalkBubble)),
-             Embed(FIELD(UICamera)).With<SameView>(MainCamera->node()).Add(Widget().Bind(FIELD(Damage))));
+        .Add(Layer().Bind(FIELD(HpbarMonster)), Layer().Bind(FIELD(HpbarCharacter)),
+             Embed(FIELD(UICamera)).With<SameView>(MainCamera->node()).Add(Widget().Bind(FIELD(Damage))),
+             Embed(FIELD(_CharacterTalkBubble)), Embed(FIELD(_MonsterTalkBubble)));
 }
 
 }  // namespace mirelo
