@@ -63,7 +63,8 @@ void BackendController::GameCenterLogin() {
 }
 
 Sequence BackendController::LogIn(bool withPlatform) {
-    while (!TimeManager::Instance().IsClockSet()) co_await WaitNextFrame();
+    // The rest of a save that is under way would go to whichever account logs in now.
+    while (!TimeManager::Instance().IsClockSet() || !BackendSaver::Instance().IsIdle()) co_await WaitNextFrame();
     if (!withPlatform) {
         SendLogin(Device::Instance().LoginCredential(), false);
         co_return;

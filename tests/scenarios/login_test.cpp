@@ -169,6 +169,16 @@ TEST_F(Account, OneAccountsStateNeverReachesAnother) {
     EXPECT_EQ(Saved("Gem"), "100");
 }
 
+TEST_F(Account, ASaveEndsInTheAccountWhereItBegan) {
+    PlayOnThePhone();
+    user().SaveToServerData(true, false, false);
+    BackendController::Instance().GuestLogin();
+    game->Wait(5);
+    user().SetIsGoogle("1");
+    LogIn("phone");
+    EXPECT_EQ(user().Gem(), 250);
+}
+
 TEST_F(Account, ADamagedLocalStateGivesWayToTheBackends) {
     const std::pair<const char*, LocalStore::Value> damages[] = {
         {"ItemInventory", "[{\"Index\":"},
