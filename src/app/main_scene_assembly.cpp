@@ -14,6 +14,8 @@
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/guidance/contents_guide.h"
+#include "meta/guidance/tutorial_manager.h"
 #include "meta/quests/quest_manager.h"
 #include "meta/shop/iap_manager.h"
 #include "meta/shop/shop_popup.h"
@@ -26,6 +28,7 @@
 #include "shell/kit/kit.h"
 #include "shell/kit/simple_message.h"
 #include "shell/kit/wait_overlay.h"
+#include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
 #include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
@@ -64,6 +67,7 @@ void AddMainScreen(Node& scene, MainScene& main) {
     main.MakeStageStatus().Into(safe);
     main.MakeDock().Into(safe);
     main.DungeonView = Make<DungeonView>().Into(safe).Get<DungeonView>();
+    main.ContentsGuide = Make<ContentsGuide>().Into(*main.Lobby->GuideLine).Get<ContentsGuide>();
     main.FieldLoot = &Layer().Named("FieldLoot").Into(safe);
     main.MakeNotices().Into(safe);
 }
@@ -89,8 +93,7 @@ void AddRewardLayers(Node& scene, MainScene& main) {
 }
 
 void AddTopLayers(Node& scene, MainScene& main) {
-    // OPEN(TutorialManager): the tutorial's layers
-
+    Make<TutorialManager>().Into(scene);
     main._ServerLoading = &Make<WaitOverlay>().Named("ServerLoading").Hidden().Into(scene);
     main._SimpleMessage = Make<SimpleMessage>().Into(scene).Get<SimpleMessage>();
     Node& memory = kit::Caption().Named("Label_Gc").Align(kBottom).Into(scene);

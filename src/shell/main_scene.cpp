@@ -16,6 +16,7 @@
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/guidance/contents_guide.h"
 #include "meta/quests/quest_manager.h"
 #include "player/character_stats.h"
 #include "player/noti_manager.h"
@@ -42,7 +43,7 @@ void MainScene::Init() {
     NotiManager::Instance().CheckAll();
     NotiManager::Instance().NotiCheck_ShopNoti_RebirthShop();
     NotiManager::Instance().NotiCheck_NoticeNoti();
-    // OPEN(ContentsGuide): ContentsGuide->Init();
+    ContentsGuide->Init();
     NicknameUpdate();
     CheckRebirhtGuide();
 }

@@ -8,6 +8,7 @@
 #include "dungeon/runs/dungeon_managers.h"
 #include "dungeon/views/dungeon_run_view.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/guidance/tutorial_manager.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -245,6 +246,7 @@ TEST_P(DungeonTest, OpensPastItsStageAndIsNewUntilLookedAt) {
     Start(0, 1, kind().unlockStage);
     user().AddTempNoti(kind().notice);
     user().SetAchMaxStage(kind().unlockStage + 1);
+    TutorialManager::Instance().LockButtonChecker();
     Press("Button_Dungeon");
     const std::string name = GetParam().name, panel = Format("ShowDungeonEnterPopup[{0}]", GetParam().panel);
     EXPECT_FALSE(game.Shown(name + "_Lock"));

@@ -55,7 +55,7 @@ TEST_F(FightTest, ANewPlayerWinsStagesLosesToABossAndLevelsUpPastIt) {
     game.Start();
     const auto playUntil = [&](const std::function<bool()>& done, bool levelsUp) {
         for (int second = 0; second < 900 && !done(); ++second) {
-            if (levelsUp && field().isNormalPlaying) game.Press("Button_LevelUp");
+            if (levelsUp && field().isNormalPlaying && !game.Shown("LockButton_LevelUp")) game.Press("Button_LevelUp");
             game.Wait(1);
         }
         ASSERT_TRUE(done());

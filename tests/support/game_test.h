@@ -1,5 +1,5 @@
 // The fixture of scenario tests: the real game, played through the driver. Any sprite or text that the game asked
-// for and did not find fails the test.
+// for and did not find fails the test. Unless the options say otherwise, the player has had every tutorial.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -15,6 +15,7 @@ namespace mirelo {
 
 class GameTest : public testing::Test {
 protected:
+    explicit GameTest(DriverOptions options = {.skipsTutorials = true}) : game(std::move(options)) {}
     ~GameTest() override { EXPECT_THAT(TakeMissing(), testing::IsEmpty()); }
 
     static UserDataManager& user() { return UserDataManager::Instance(); }

@@ -63,6 +63,7 @@ Json Run(Driver& driver, std::string_view rest) {
     if (command == "tree") return Tree();
     if (command == "popups") return driver.Popups();
     if (command == "stats") return Stats();
+    if (command == "cue") return driver.TutorialCue() ? Json(PathOf(*driver.TutorialCue())) : Json();
     if (command == "get") return driver.Get(rest);
     if (command == "set") {
         const std::string_view key = TakeWord(rest);
@@ -94,6 +95,8 @@ Json Run(Driver& driver, std::string_view rest) {
     } else if (command == "hold") {
         const std::string_view path = TakeWord(rest);
         driver.Hold(driver.Require(path), Number(rest));
+    } else if (command == "follow") {
+        driver.WaitFor([&] { return driver.FollowTutorial(); }, 30, "a tutorial's page or finger");
     } else if (command == "back") {
         driver.Back();
     } else if (command == "type") {

@@ -6,14 +6,17 @@
 
 #include "app/game.h"
 #include "core/scenes.h"
+#include "driver/players.h"
 #include "engine/base/random.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/picture_surface.h"
 #include "engine/draw/view.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_list.h"
+#include "meta/guidance/tutorial_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/loading/loading_scene.h"
 #include "shell/popups/popup_stack.h"
@@ -101,6 +104,7 @@ void Driver::Start() {
     Login();
     if (const LoadingScene* scene = LoadingScene::Find(); scene && scene->TouchToStart->IsActive()) {
         while (!Popups().empty()) Back();
+        if (options.skipsTutorials) BecomePlayer("taught");
         Press(*scene->TouchToStart);
     }
     WaitFor([this] { return running->engine.SceneIndex() == kMainScene; }, 30, "the main scene");
@@ -156,6 +160,20 @@ void Driver::Type(std::string text) {
     if (!Input::Instance().FocusedNode()) throw std::runtime_error("no input field has the keyboard");
     Input::Instance().Type(std::move(text));
     running->engine.Frame();
+}
+
+Node* Driver::TutorialCue() const {
+    const TutorialManager* tutorials = TutorialManager::Find();
+    if (!tutorials) return nullptr;
+    const Button* button = tutorials->PageButton() ? tutorials->PageButton() : tutorials->PointedButton();
+    return button ? &button->node() : nullptr;
+}
+
+bool Driver::FollowTutorial() {
+    Node* cue = TutorialCue();
+    if (!cue || !Reach(*cue)) return false;
+    Press(*cue);
+    return true;
 }
 
 std::vector<Node*> Driver::FindAll(std::string_view path) const {

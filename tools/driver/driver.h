@@ -25,6 +25,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     UtcTime now = std::chrono::sys_days(std::chrono::year(2026) / 3 / 9) + std::chrono::hours(9);
     glm::ivec2 size{540, 960};
+    bool skipsTutorials = false;  // Start makes the player a "taught" one
 };
 
 class Driver {
@@ -50,6 +51,11 @@ public:
     void Drag(Vec2 from, Vec2 to);
     void Back();
     void Type(std::string text);
+
+    // The button of the tutorial page that is showing, or else the one that the finger points at, or else null.
+    Node* TutorialCue() const;
+    // Presses that; false if there is none.
+    bool FollowTutorial();
 
     Node* Find(std::string_view path) const;
     std::vector<Node*> FindAll(std::string_view path) const;

@@ -1,6 +1,7 @@
 #include "driver/players.h"
 
 #include "data/data_table_manager.h"
+#include "meta/guidance/tutorial_table.h"
 #include "player/user_data_manager.h"
 
 namespace mirelo {
@@ -113,13 +114,21 @@ void GiveGrowth(const Progress& progress, UserDataManager& user, const DataTable
     user.SetBookTotalExp(tables.BookLevelTableDic[user.BookTotalLevel() - 1].totalexp);
 }
 
+void HaveEveryTutorial() {
+    std::vector<std::string> keys;
+    for (const Tutorial& tutorial : AllTutorials()) keys.emplace_back(tutorial.key);
+    UserDataManager::Instance().SetClearTutorial(keys);
+}
+
 }  // namespace
 
 void BecomePlayer(std::string_view name) {
+    if (name == "taught") return HaveEveryTutorial();
     const Progress* progress = std::ranges::find(kPlayers, name, &Progress::name);
     if (progress == std::end(kPlayers)) throw std::runtime_error("there is no player '" + std::string(name) + "'");
 
     UserDataManager& user = UserDataManager::Instance();
+    HaveEveryTutorial();
     user.SetLastStage(progress->stage);
     user.SetAchMaxStage(progress->stage + 5);
     user.SetQuest(progress->stage);
@@ -136,9 +145,6 @@ void BecomePlayer(std::string_view name) {
     user.SetStone(progress->wealth);
     user.SetDust(progress->wealth);
     user.SetBlueCoin(progress->wealth / 50);
-    user.SetClearTutorial({"Start", "LevelUp", "Boss", "Item", "Skill", "AdsBuff", "Book", "Pet", "Mission",
-                           "Awakening", "Dungeon", "Ability", "Marble", "Rebirth", "PiggyBank", "Seal",
-                           "SpiritAwakening"});
 
     const DataTables& tables = DataTableManager::Instance();
     GiveItems(*progress, user, tables);

@@ -3,6 +3,7 @@
 #include "core/sound_manager.h"
 #include "data/data_table_manager.h"
 #include "engine/motion/particles.h"
+#include "meta/guidance/tutorial_manager.h"
 #include "meta/inventory_limit.h"
 #include "meta/quests/quest_chests.h"
 #include "meta/quests/quest_manager.h"
@@ -82,8 +83,8 @@ void QuestSlot::Init(int quest, bool isDone) {
     SkillReward->SetActive(isSpecial);
     SpecialChestEffect->SetActive(isSpecial);
 
-    // OPEN(TutorialManager): if (isDone && quest == 1) TutorialManager::Instance().TutorialChecker("Item");
-    // OPEN(TutorialManager): if (isDone && quest == 5) TutorialManager::Instance().TutorialChecker("Skill");
+    if (isDone && quest == 1) TutorialManager::Instance().TutorialChecker("Item");
+    if (isDone && quest == 5) TutorialManager::Instance().TutorialChecker("Skill");
 }
 
 void QuestSlot::MaxInit() {

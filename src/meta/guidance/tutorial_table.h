@@ -1,0 +1,45 @@
+// The seventeen tutorials, each as a list of steps for TutorialManager to run.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "meta/guidance/tutorial_targets.h"
+
+namespace mirelo {
+
+struct TutorialStep {
+    enum Kind {
+        // These never wait for another tutorial.
+        kWait,  // `amount` seconds of game time
+        kRecord,
+        kSave,
+        kGrantBlueCoins,  // `amount` of them
+        kCheckLocks,
+        // These need the screen.
+        kPress,  // the finger points at `target` until that is pressed
+        kDim,
+        kTalk,  // `amount` pages, with the game paused behind the dim layer
+        kAwaitNoPopup,
+        kShowDraws,  // the shop's tab
+    };
+
+    Kind kind;
+    float amount = 0;
+    const TutorialTarget* target = nullptr;
+
+    bool NeedsScreen() const { return kind >= kPress; }
+};
+
+struct Tutorial {
+    std::string_view key;
+    int reportedStep;
+    std::vector<TutorialStep> steps;
+    // A parting suggestion, which the player may turn down by leaving its screen.
+    const TutorialTarget* lastFinger = nullptr;
+};
+
+std::span<const Tutorial> AllTutorials();
+
+}  // namespace mirelo

@@ -1,0 +1,34 @@
+#include "meta/guidance/tutorial_talk_popup.h"
+
+#include "shell/kit/kit.h"
+#include "shell/main_screen/measures.h"
+#include "shell/popups/popup_manager.h"
+
+namespace mirelo {
+namespace {
+
+constexpr float kBustSide = 400, kPageHeight = 480;
+constexpr TextStyle kSpeech{.size = 50, .color = kit::kInk, .align = 0, .wraps = true};
+
+}  // namespace
+
+void TutorialTalkPopup::Build() {
+    Widget answer = kit::PlateButton(kit::kMain, kit::Heading().Bind(FIELD(Label_Answer)))
+                        .Bind(FIELD(Button_Confirm))
+                        .OnPress(ACTION(Close))
+                        .MinSize(kit::kButtonWidth + kit::kLargeIcon, kit::kButtonHeight)
+                        .AlignX(1);
+    Widget words = Column(kit::Text(kSpeech).Bind(FIELD(Label_Talk)).Grow(), std::move(answer));
+    Widget page = kit::Outlined(kit::kText, 56)
+                      .Pad(kit::kLargeGap)
+                      .Add(Row(kit::Bobbing(kit::Icon("Portrait_heroBust", kBustSide)).AlignY(0.5f), words.Grow()))
+                      .Height(kPageHeight);
+    // It keeps off what it explains: in the sky over the main screen, and at the foot of a popup.
+    const bool isOverPopup = !PopupManager::Instance().OpenPopupStack.empty();
+    kit::PopsIn(std::move(page))
+        .AlignY(1)
+        .Margin(Insets{kEdgeMargin, 0, kEdgeMargin, isOverPopup ? kEdgeMargin : kFootLine + kBustSide})
+        .Into(node());
+}
+
+}  // namespace mirelo

@@ -1,0 +1,16 @@
+// One page of a tutorial: the hero speaks, and the player's answer closes it.
+#pragma once
+
+#include "shell/popups/simple_popup.h"
+
+namespace mirelo {
+
+class TutorialTalkPopup : public SimplePopup {
+public:
+    Label *Label_Talk = nullptr, *Label_Answer = nullptr;
+    Button* Button_Confirm = nullptr;
+
+    void Build() override;
+};
+
+}  // namespace mirelo

@@ -1,0 +1,81 @@
+#include <map>
+
+#include "engine/ui/button.h"
+#include "meta/guidance/contents_guide.h"
+#include "meta/guidance/tutorial_manager.h"
+#include "shell/main_scene.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+class LockTest : public GameTest {
+protected:
+    LockTest() { game.Start(); }
+
+    static bool IsLocked(const std::string& content) {
+        TutorialManager::Instance().LockButtonChecker();
+        return Engine::Instance().Scene().FindDescendant("LockButton_" + content)->IsActive();
+    }
+};
+
+TEST_F(LockTest, EachContentOpensOnceItsStageIsCleared) {
+    const std::pair<std::string, int> stages[] = {
+        {"AdsBuff", 6}, {"Notice", 10},           {"Ranking", 10},     {"Book", 12},      {"Shop", 20},
+        {"Pet", 20},    {"DailyMission", 30},     {"Achievement", 40}, {"Awakening", 40}, {"Dungeon", 50},
+        {"Spirit", 50}, {"Ability", 60},          {"Marble", 85},      {"Rebirth", 100},  {"PiggyBank", 135},
+        {"Seal", 145},  {"SpiritAwakening", 175}, {"Seal1", 265},      {"Seal2", 675}};
+    for (const auto& [content, stage] : stages) {
+        user().SetAchMaxStage(stage);
+        EXPECT_TRUE(IsLocked(content)) << content;
+        user().SetAchMaxStage(stage + 1);
+        EXPECT_FALSE(IsLocked(content)) << content;
+    }
+}
+
+TEST_F(LockTest, TheFirstStepsOpenTheFirstButtonsAndARebirthKeepsThemOpen) {
+    user().SetQuest(2);
+    EXPECT_FALSE(IsLocked("Character"));
+    user().SetQuest(5);
+    EXPECT_TRUE(IsLocked("Skill"));
+    user().SetQuest(6);
+    EXPECT_FALSE(IsLocked("Skill"));
+
+    user().SetQuest(1);
+    for (const int rebirths : {0, 1}) {
+        user().SetRebirthCount(rebirths);
+        for (const char* content : {"LevelUp", "Character", "Skill", "Pass", "RebirthShop"}) {
+            EXPECT_EQ(IsLocked(content), rebirths == 0) << content;
+        }
+    }
+}
+
+TEST_F(LockTest, ALockTakesThePressAndSaysWhatOpensIt) {
+    game.Press("LockButton_Dungeon");
+    EXPECT_EQ(Toast(), TextOf("dungeon") + "\n" + TextOf("unlockguide_stage", 50));
+    game.Press("LockButton_Character");
+    EXPECT_EQ(Toast(), TextOf("character") + "\n" + TextOf("unlockguide_item"));
+    EXPECT_THAT(game.Popups(), testing::IsEmpty());
+
+    // The fixture fails on any text that one of them lacks.
+    const std::function<void(Node&)> pressEveryLock = [&](Node& node) {
+        if (node.name.starts_with("LockButton_")) node.Get<Button>()->Press();
+        for (Node* child : node.Children()) pressEveryLock(*child);
+    };
+    pressEveryLock(Engine::Instance().Scene());
+}
+
+TEST_F(LockTest, TheHintNamesTheNextUnlockUntilNoneIsLeft) {
+    EXPECT_EQ(game.Text("Label_Guide"), TextOf("contentsguide_5"));
+    const std::map<int, int> expected{{6, 6}, {7, 10}, {11, 12}, {725, 725}};
+    for (int best = 1; best <= 726; ++best) {
+        user().SetAchMaxStage(best);
+        MainScene::Instance().ContentsGuide->Init();
+        if (!expected.contains(best)) continue;
+        EXPECT_EQ(game.Text("Label_Guide"), TextOf(Format("contentsguide_{0}", expected.at(best))));
+    }
+    EXPECT_FALSE(game.Shown("Label_Guide"));
+}
+
+}  // namespace
+}  // namespace mirelo

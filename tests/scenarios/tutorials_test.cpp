@@ -1,0 +1,194 @@
+#include "battle/monsters/monster.h"
+#include "battle/stage/game_manager.h"
+#include "engine/ui/button.h"
+#include "meta/guidance/tutorial_manager.h"
+#include "meta/guidance/tutorial_table.h"
+#include "shell/main_scene.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TutorialTest : public GameTest {
+protected:
+    TutorialTest() : GameTest(DriverOptions{}) { game.Login(); }
+
+    static void Due(std::string_view key) { TutorialManager::Instance().TutorialChecker(key); }
+    static void Forget(std::initializer_list<std::string_view> keys) {
+        for (const std::string_view key : keys) std::erase(user().EditClearTutorial(), key);
+    }
+    static void SummonWolf() { user().SetSpiritInventory({{.Index = 0, .Level = 1}}); }
+
+    std::string Cue() const { return game.TutorialCue() ? std::string(PlainName(*game.TutorialCue())) : ""; }
+    void AwaitCue() {
+        game.WaitFor([&] { return game.TutorialCue() != nullptr; }, 20, "a page or a finger");
+    }
+
+    // Does as it is told until nothing has been asked for three seconds.
+    void Obey() {
+        for (int quiet = 0, turns = 0; quiet < 30; ++turns) {
+            ASSERT_LT(turns, 3000) << "stuck at " << Cue();
+            ASSERT_LE(game.FindAll("TutorialTalkPopup").size() + game.FindAll("FocusFinger").size(), 1u);
+            if (game.Shown("TutorialTalkPopup/Label_Talk")) {
+                EXPECT_EQ(Time::Scale(), 0);
+                pages.push_back(game.Text("TutorialTalkPopup/Label_Talk"));
+            } else if (game.TutorialCue()) {
+                pointedAt.push_back(Cue());
+            }
+            quiet = game.FollowTutorial() ? 0 : quiet + 1;
+            game.Wait(0.1);
+        }
+    }
+
+    static std::vector<std::string> PagesOf(std::initializer_list<std::pair<const char*, int>> tutorials) {
+        std::vector<std::string> texts;
+        for (const auto& [name, count] : tutorials) {
+            for (int page = 1; page <= count; ++page) {
+                texts.push_back(TextOf(Format("Tutorial/tutorial_{0}_{1}", name, page)));
+            }
+        }
+        return texts;
+    }
+
+    // The real stage change, with a hero who fells everything at once.
+    void WinUntilStage(int stage) {
+        GameManager& field = GameManager::Instance();
+        const auto smite = [&] {
+            if (field.stage < stage && !field.monsterList.empty()) {
+                field.monsterList.front()->SetDamaged(1e300, 1, 0, 1000, false, 0);
+            }
+            return field.stage >= stage;
+        };
+        game.WaitFor(smite, 600, "the stage");
+    }
+    void Clear(int stage) {
+        GameManager::Instance().stage = std::max(GameManager::Instance().stage, stage);
+        WinUntilStage(stage + 1);
+    }
+
+    std::vector<std::string> pages, pointedAt;
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedThroughAllSeventeenByFingersAndPagesAlone) {
+    game.Start();
+    while (user().Quest() < 2 && !HasFatalFailure()) {
+        AwaitCue();
+        Obey();
+    }
+    EXPECT_GT(user().CharacterLevel(), 1);
+    user().SetQuest(5);
+    SummonWolf();
+    for (const int stage : {5, 6, 12, 20, 30, 40, 50, 60, 85, 100, 135, 145, 175}) {
+        Clear(stage);
+        Obey();
+    }
+
+    EXPECT_EQ(pages, PagesOf({{"start", 3},
+                              {"levelup", 3},
+                              {"boss", 2},
+                              {"item", 3},
+                              {"skill", 3},
+                              {"adsbuff", 3},
+                              {"book", 3},
+                              {"pet", 4},
+                              {"mission", 3},
+                              {"awakening", 4},
+                              {"dungeon", 4},
+                              {"ability", 4},
+                              {"marble", 6},
+                              {"rebirth", 5},
+                              {"piggybank", 4},
+                              {"seal", 4},
+                              {"spiritawakening", 5}}));
+    EXPECT_EQ(user().ClearTutorial().size(), 17u);
+    EXPECT_EQ(user().SkillInventory().size(), 1u);
+    EXPECT_THAT(pointedAt, Contains("Button_Achievement"));
+    EXPECT_THAT(game.Popups(), ElementsAre("SpiritAwakeningPopup", "PetPopup"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    game.Relaunch();
+    game.Start();
+    game.Wait(3);
+    EXPECT_EQ(Cue(), "");
+}
+
+TEST_F(TutorialTest, ThoseThatFallDueUnattendedAreRecordedAtOnceAndShownInTurn) {
+    BecomePlayer("taught");
+    Forget({"Dungeon", "Ability", "Marble"});
+    user().SetQuest(40);
+    game.Start();
+    for (const int stage : {50, 60, 85}) Clear(stage);
+    game.Wait(3);
+    EXPECT_EQ(user().ClearTutorial().size(), AllTutorials().size());
+    EXPECT_EQ(user().BlueCoin(), 10);
+    EXPECT_EQ(Cue(), "Button_Dungeon");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Obey();
+    EXPECT_EQ(pages, PagesOf({{"dungeon", 4}, {"ability", 4}, {"marble", 6}}));
+    EXPECT_THAT(game.Popups(), ElementsAre("PurchaseConfirmPopup", "ShopPopup"));
+}
+
+TEST_F(TutorialTest, OneWhoseButtonCannotAppearYetHoldsUpNoOther) {
+    BecomePlayer("middle");
+    user().SetSpiritInventory({});
+    Forget({"SpiritAwakening", "Mission"});
+    game.Start();
+    Due("SpiritAwakening");
+    Due("Mission");
+    Obey();
+    EXPECT_EQ(pages, PagesOf({{"mission", 3}}));
+
+    SummonWolf();
+    game.Back();
+    game.Press("Button_Pet");
+    Obey();
+    EXPECT_EQ(pages, PagesOf({{"mission", 3}, {"spiritawakening", 5}}));
+}
+
+TEST_F(TutorialTest, AFingerWhosePurposeIsMetOrTurnedDownGoes) {
+    BecomePlayer("middle");
+    Forget({"LevelUp", "Pet", "Mission"});
+    game.Start();
+    Due("LevelUp");
+    Due("LevelUp");
+    Obey();
+    EXPECT_EQ(pages, PagesOf({{"levelup", 3}}));
+    EXPECT_THAT(pointedAt, IsEmpty());
+
+    Due("Pet");
+    Due("Mission");
+    for (AwaitCue(); !game.Shown("ShopPopup"); AwaitCue()) game.FollowTutorial();
+    EXPECT_EQ(game.Require("FocusFinger").CanvasPosition(), game.TutorialCue()->CanvasPosition());
+    game.Back();
+    game.Wait(1);
+    EXPECT_EQ(Cue(), "Button_DailyMission");
+    game.Press("Button_Shop");
+    game.Wait(1);
+    EXPECT_FALSE(game.Shown("FocusFinger"));
+}
+
+TEST_F(TutorialTest, PagesKeepTimeStillAndTheirScreenOpenWhateverElseHappens) {
+    BecomePlayer("middle");
+    Forget({"Seal"});
+    game.Start();
+    for (AwaitCue(); !game.Shown("TutorialTalkPopup/Label_Talk"); AwaitCue()) game.FollowTutorial();
+    game.Back();
+    EXPECT_THAT(game.Popups(), ElementsAre("PetPopup"));
+    MainScene::Instance().ShowServerLoading(true);
+    MainScene::Instance().ShowServerLoading(false);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Obey();
+    EXPECT_EQ(pages, PagesOf({{"seal", 4}}));
+    EXPECT_EQ(Time::Scale(), 1);
+    game.Back();
+    EXPECT_THAT(game.Popups(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace mirelo
