@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     return RunProgram(app, argc, argv, [&] {
         Window window("Mirelo");
         const Game game(options);
+        if (const Sprite* icon = FindSprite("Portrait_hero")) window.SetIcon(*icon);
         window.Run();
     });
 }

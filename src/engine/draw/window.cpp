@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include "engine/draw/window_surface.h"
@@ -45,7 +46,7 @@ Window::Video::~Video() {
 Window::Window(const char* title) : window(nullptr, SDL_DestroyWindow) {
     const glm::ivec2 size = SizeThatFitsTheDesktop();
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
     OpenSurface();
@@ -60,17 +61,33 @@ void Window::OpenSurface() {
     painter = std::make_unique<Painter>(*surface);
 }
 
+void Window::SetIcon(const Sprite& sprite) {
+    using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const glm::ivec2 size = sprite.size;
+    const SurfacePointer atlas(IMG_Load(sprite.atlas->picture.c_str()), SDL_FreeSurface);
+    const SurfacePointer icon(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888),
+                              SDL_FreeSurface);
+    if (!atlas || !icon) throw std::runtime_error(fmt::format("cannot make the icon: {}", SDL_GetError()));
+    const SDL_Rect place{sprite.corner.x, sprite.corner.y, size.x, size.y};
+    SDL_SetSurfaceBlendMode(atlas.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(atlas.get(), &place, icon.get(), nullptr);
+    SDL_SetWindowIcon(window.get(), icon.get());
+}
+
 void Window::Run() {
     using SystemClock = std::chrono::steady_clock;
     constexpr std::chrono::microseconds kFrame(kFrameLength);
     Engine& engine = Engine::Instance();
+    SDL_ShowWindow(window.get());
     SyncSize();
     auto nextFrame = SystemClock::now(), nextPicture = nextFrame;
     while (!engine.QuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
         nextFrame = std::max(nextFrame, SystemClock::now() - kFrame * (kMaxFramesPerPicture - 1));
-        for (const auto now = SystemClock::now(); nextFrame <= now; nextFrame += kFrame) engine.Frame();
+        for (const auto now = SystemClock::now(); nextFrame <= now && !engine.QuitRequested(); nextFrame += kFrame) {
+            engine.Frame();
+        }
         SyncTextInput();
 
         const bool visible = !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));

@@ -16,7 +16,8 @@ public:
     explicit Window(const char* title);
     ~Window();
 
-    // Runs the engine at its fixed pace until it is asked to quit or the window is closed.
+    void SetIcon(const Sprite& sprite);
+    // Shows the window, and runs the engine at its fixed pace until it is asked to quit or the window is closed.
     void Run();
 
 private:

@@ -142,11 +142,12 @@ void Tween::CompleteAll(Node& node) {
 void TweenAnimation::Restart() {
     playing.Kill();
     playing = tween.Play();
-    atBeginning = false;
+    heading = Heading::Forwards;
 }
 
 void TweenAnimation::PlayBackwards() {
-    if (std::exchange(atBeginning, true)) return;
+    if (heading != Heading::Forwards) return;
+    heading = Heading::Backwards;
     playing = Tweens::Instance().Reverse(playing, tween);
 }
 
@@ -157,9 +158,12 @@ void TweenAnimation::OnEnable() {
 // A tween dies with its node's liveness; without this, a cell hidden in the middle of a pop would come back small.
 void TweenAnimation::OnDisable() {
     playing.Kill();
-    if (std::exchange(atBeginning, true) || tween.loops) return;
-    for (const Tween::Step& step : tween.steps) {
-        if (step.property != Tween::Property::Custom && !step.relative) step.Write(step.to);
+    const Heading last = std::exchange(heading, Heading::None);
+    if (last == Heading::None || tween.loops) return;
+    const bool forwards = last == Heading::Forwards;
+    for (size_t i = 0, count = tween.steps.size(); i < count; ++i) {
+        const Tween::Step& step = tween.steps[forwards ? i : count - 1 - i];
+        if (step.property != Tween::Property::Custom && !step.relative) step.Write(forwards ? step.to : step.from);
     }
 }
 

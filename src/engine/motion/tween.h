@@ -106,7 +106,7 @@ private:
     Tween tween;
     Trigger trigger;
     TweenHandle playing;
-    bool atBeginning = true;
+    enum class Heading { None, Forwards, Backwards } heading = Heading::None;
 };
 
 }  // namespace mirelo

@@ -12,13 +12,17 @@ void Component::SetEnabled(bool on) {
 }
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
-    if (!owner->IsLive()) return {};
-    return Scheduler::Instance().Start(std::move(sequence), sequences);
+    SequenceHandle handle;
+    RestartSequence(handle, std::move(sequence));
+    return handle;
 }
 
+// The handle is set before the first step, which may well stop or restart the sequence through it.
 void Component::RestartSequence(SequenceHandle& handle, Sequence sequence) {
     handle.Stop();
-    handle = StartSequence(std::move(sequence));
+    if (!owner->IsLive()) return;
+    handle = Scheduler::Instance().Add(std::move(sequence), sequences);
+    Scheduler::Instance().Run(handle);
 }
 
 void Component::StopAllSequences() {

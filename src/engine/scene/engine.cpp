@@ -93,13 +93,11 @@ void Engine::Shutdown() {
 
 // Everything is disabled and told before anything is freed, so that every manager can be reached to the last.
 void Engine::TearDown(Node& subtree) {
-    tearingDown = true;
     subtree.SetActive(false);
     FreeBuried();
     CallOnDestroy(subtree);
     subtree.Destroy();
     FreeBuried();
-    tearingDown = false;
 }
 
 Component* Engine::FindActive(const Node& node, bool (*matches)(Component&)) const {

@@ -38,7 +38,6 @@ public:
     bool QuitRequested() const { return quitRequested; }
     // Ends the scene and everything kept across scenes. The destructor does it if nobody has.
     void Shutdown();
-    bool IsTearingDown() const { return tearingDown; }
 
     // The first component of the type on an active node.
     template <class T>
@@ -76,7 +75,7 @@ private:
     std::vector<SceneBuilder> sceneBuilders;
     int sceneIndex = kNoScene;
     std::optional<int> requestedScene;
-    bool quitRequested = false, tearingDown = false;
+    bool quitRequested = false;
 
     // An entry is null from when its component stops running until the next pass.
     std::vector<Component*> starting;

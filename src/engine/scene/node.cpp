@@ -114,7 +114,7 @@ void Node::Adopt(std::unique_ptr<Component> component, Visual* visual) {
 
     std::vector<Node*> changed;
     for (const auto& child : children) {
-        if (child->active && !child->live) child->MarkLive(true, changed);
+        if (child->active && !child->live && !child->destroyed) child->MarkLive(true, changed);
     }
     changed.insert(changed.begin(), this);
     for (Node* node : changed) {
@@ -126,7 +126,7 @@ void Node::MarkLive(bool on, std::vector<Node*>& changed) {
     live = on;
     changed.push_back(this);
     for (const auto& child : children) {
-        if (child->live != on && (child->active || !on)) child->MarkLive(on, changed);
+        if (child->live != on && (!on || (child->active && !child->destroyed))) child->MarkLive(on, changed);
     }
 }
 
@@ -138,6 +138,17 @@ void Node::RefreshLiveness() {
     // One list serves all calls as a stack, since callbacks come back here.
     std::vector<Node*>& changed = Engine::Instance().changingNodes;
     const size_t first = changed.size();
+    // Shown again by a callback of its own hiding: what has lost its sequences and tweens must still hear of both.
+    if (on && first > 0) {
+        std::vector<Component*> untold;
+        ForSubtree([&](Node& node) {
+            for (const auto& component : node.components) {
+                if (component->running) untold.push_back(component.get());
+            }
+        });
+        for (Component* component : untold) component->SyncWithNode();
+        if (!untold.empty()) return RefreshLiveness();
+    }
     MarkLive(on, changed);
     const size_t end = changed.size();
     for (size_t n = first; !on && n < end; ++n) {

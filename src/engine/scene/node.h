@@ -127,25 +127,24 @@ private:
     bool active = true, live = false, destroyed = false, declaresSpace = false;
 };
 
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
 template <std::derived_from<Component> T, class... Args>
 T& Node::Add(Args&&... args) {
     auto made = std::make_unique<T>(std::forward<Args>(args)...);
     T& component = *made;
     // Only a component that overrides a per-frame callback is ever visited for it.
-    using Inherited = void (Component::*)();
-    static_cast<Component&>(component).wantsPhase = {!requires {{&T::FixedUpdate} -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::Update } -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::LateUpdate } -> std::same_as<Inherited>;
-}
-};  // namespace mirelo
-Visual* visual = nullptr;
-if constexpr (std::is_convertible_v<T*, Visual*>) visual = &component;
-Adopt(std::move(made), visual);
-return component;
+    static_cast<Component&>(component).wantsPhase = {!InheritsFixedUpdate<T>, !InheritsUpdate<T>,
+                                                     !InheritsLateUpdate<T>};
+    Visual* visual = nullptr;
+    if constexpr (std::is_convertible_v<T*, Visual*>) visual = &component;
+    Adopt(std::move(made), visual);
+    return component;
 }
 
 template <class T>

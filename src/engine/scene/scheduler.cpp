@@ -18,7 +18,7 @@ void WaitUntil::await_suspend(Sequence::Frame frame) const {
     Scheduler::Instance().Suspend(frame, WaitNextFrame(), &condition);
 }
 
-SequenceHandle Scheduler::Start(Sequence sequence, std::vector<SequenceHandle>& owned) {
+SequenceHandle Scheduler::Add(Sequence sequence, std::vector<SequenceHandle>& owned) {
     if (freeSlots.empty()) {
         freeSlots.push_back(static_cast<std::uint32_t>(tasks.size()));
         tasks.emplace_back();
@@ -28,12 +28,14 @@ SequenceHandle Scheduler::Start(Sequence sequence, std::vector<SequenceHandle>& 
     handle.serial = ++lastSerial;
     freeSlots.pop_back();
 
-    const Sequence::Frame frame = sequence.frame;
-    frame.promise().task = handle;
+    sequence.frame.promise().task = handle;
     tasks[handle.slot] = {handle.serial, std::move(sequence), &owned};
     owned.push_back(handle);
-    Execute(handle, frame);
     return handle;
+}
+
+void Scheduler::Run(SequenceHandle added) {
+    Execute(added, tasks[added.slot].sequence.frame);
 }
 
 bool Scheduler::IsRunning(SequenceHandle handle) const {
@@ -69,7 +71,8 @@ void Scheduler::Resume(std::vector<Sleeper>& sleepers) {
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
         const Sleeper sleeper = sleepers[i];
-        if (tasks[sleeper.task.slot].serial != sleeper.task.serial) continue;
+        if (!IsRunning(sleeper.task)) continue;
+        sleepers[i].task = {};  // so that none is woken twice if an exception cuts this pass short
         const bool due = frame >= sleeper.firstFrame &&
                          sleeper.due <= (sleeper.clock == Clock::Game ? gameNow : realNow) &&
                          (!sleeper.condition || (*sleeper.condition)());
@@ -85,7 +88,13 @@ void Scheduler::Resume(std::vector<Sleeper>& sleepers) {
 void Scheduler::Execute(SequenceHandle handle, std::coroutine_handle<> frame) {
     Task& task = tasks[handle.slot];
     task.executing = true;
-    frame.resume();
+    try {
+        frame.resume();
+    } catch (...) {
+        Stop(handle);
+        Release(handle.slot);
+        throw;
+    }
     task.executing = false;
     if (task.stopped) {
         Release(handle.slot);

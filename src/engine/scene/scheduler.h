@@ -11,8 +11,9 @@ namespace mirelo {
 
 class Scheduler : public Service<Scheduler> {
 public:
-    // Runs the sequence up to its first wait. While it lasts, its handle stands in `owned`.
-    SequenceHandle Start(Sequence sequence, std::vector<SequenceHandle>& owned);
+    // Takes the sequence over, for Run to begin. While it lasts, its handle stands in `owned`.
+    SequenceHandle Add(Sequence sequence, std::vector<SequenceHandle>& owned);
+    void Run(SequenceHandle added);  // up to its first wait
     void Stop(SequenceHandle handle);
     bool IsRunning(SequenceHandle handle) const;
 

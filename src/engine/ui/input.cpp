@@ -9,6 +9,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kDragDistance = 32;
+constexpr float kFlyingSpeed = 800;  // units a second
 
 ScrollList* ListAround(const View::Hit& hit) {
     return hit.visual && hit.interactable ? hit.visual->node().GetInParents<ScrollList>() : nullptr;
@@ -66,24 +67,27 @@ Node* Input::FocusedNode() const {
 
 void Input::Dispatch() {
     backPressed = hasActed = false;
-    for (size_t i = 0; i < queue.size(); ++i) std::exchange(queue[i], nullptr)();
-    queue.clear();
+    for (const auto& event : std::exchange(queue, {})) event();
 }
 
 void Input::Press(Vec2 point) {
+    // The system may have kept the end of the last press from us.
     if (pressed) pressed->SetHeld(false);
+    if (list) list->LetGo();
     pointer = pressedAt = point;
     isDown = true;
     isDragging = false;
 
     const View::Hit hit = View::HitTest(point);
     Visual* target = hit.interactable ? hit.visual : nullptr;
-    if (focused) focused->SetFocused(false);
+    if (focused && focused.Get() != target) focused->SetFocused(false);
     focused = dynamic_cast<InputField*>(target);
     if (focused) focused->SetFocused(true);
     list = ListAround(hit);
+    // A touch that catches a flying list is not meant for the row that happens to pass.
+    const bool catchesList = list && std::abs(list->speed) > kFlyingSpeed;
     if (list) list->Grab();
-    pressed = dynamic_cast<Button*>(target);
+    pressed = catchesList ? nullptr : dynamic_cast<Button*>(target);
     if (pressed) pressed->SetHeld(true);
 }
 

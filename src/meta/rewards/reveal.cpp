@@ -6,6 +6,7 @@
 #include "growth/slots/collectible_cell.h"
 #include "shell/kit/kit.h"
 #include "shell/kit/lights.h"
+#include "shell/kit/showcase.h"
 
 namespace mirelo {
 namespace {
@@ -44,6 +45,7 @@ void Reveal::Build() {
         .With<Button>(Button::Feedback::None)
         .OnPress(ACTION(PressBeside))
         .Bind(FIELD(DimButton))
+        .Add(kit::Wallpaper())
         .Into(node());
 
     Widget ribbon = Stack(kit::Picture("Splash_clear"), parts.header.Size(760, 100).Float(kCentre, {0, 30}));

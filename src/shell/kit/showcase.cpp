@@ -1,5 +1,6 @@
 #include "shell/kit/showcase.h"
 
+#include "core/pattern_anim.h"
 #include "engine/motion/particles.h"
 #include "shell/kit/cells.h"
 
@@ -27,6 +28,14 @@ Widget Showcase(Widget picture, Field<Node> glow) {
     return Stack(Stack(Rays(kRaysSide), Make<ParticleSystem>(kSparkles)).Bind(glow),
                  Bobbing(Stack(std::move(picture))).Size(kPictureSide))
         .Height(kHeight);
+}
+
+Widget Wallpaper() {
+    return Widget()
+        .With<Image>(FindSprite("Kit_wallpaper"), Image::Mode::Tiled)
+        .With<PatternAnim>(PatternAnim::eDirection::rightAndTop, 0.08f)
+        .Colored(kMuted.WithAlpha(0.09f))
+        .Cover();
 }
 
 }  // namespace mirelo::kit

@@ -21,8 +21,7 @@ Sequence SimpleMessage::Show(std::string message, Color color) {
     canvasGroup->SetAlpha(1);
     Animation->Restart();
     Label_Message->SetText(std::move(message));
-    Label_Message->color = color.Mixed(kWhite, 0.4f);  // pure red is hard to read on the dark band
-    shownColor = color;
+    Label_Message->color = color;
     co_await WaitCache::WaitSeconds(1);
     canvasGroup->SetAlpha(0);
 }

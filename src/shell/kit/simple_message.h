@@ -14,7 +14,6 @@ public:
     Label* Label_Message = nullptr;
     TweenAnimation* Animation = nullptr;
     CanvasGroup* canvasGroup = nullptr;
-    Color shownColor;
 
     void Init(std::string message, Color color);
 
