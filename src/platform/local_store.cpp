@@ -87,6 +87,8 @@ void LocalStore::DeleteAll() {
 }
 
 void LocalStore::WriteChanges() {
+    // A failure that ends the game may have come between a price and what it bought: that frame is dropped.
+    if (std::uncaught_exceptions() > 0) return;
     ResolveLazyStrings();
     try {
         file->Transact([this] {

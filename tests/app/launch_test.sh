@@ -45,6 +45,7 @@ refuses assets "$scratch/bin/mirelo"
 game=$!
 eventually has_window
 eventually is_colourful
+[[ $(xprop -id "$window" _NET_WM_ICON) == *CARDINAL* ]] || fail "the window has no icon"
 refuses profile "$mirelo" --profile "$scratch/profile"
 
 brightness=$(measure '%[fx:int(100*mean)]')

@@ -100,6 +100,19 @@ TEST_F(LocalStoreTest, AKilledGameKeepsWholeFramesOnly) {
     EXPECT_EQ(store->GetInt("goods", 0), 1);
 }
 
+TEST_F(LocalStoreTest, AGameThatEndsInAFailureDropsItsLastFrame) {
+    store.reset();
+    const auto failAfterPaying = [&] {
+        LocalStore failing(profile);
+        failing.SetInt("paid", 1);
+        failing.Flush();
+        throw std::runtime_error("fault");
+    };
+    EXPECT_THROW(failAfterPaying(), std::runtime_error);
+    Restart();
+    EXPECT_EQ(store->GetInt("paid", 0), 0);
+}
+
 TEST_F(LocalStoreTest, BelongsToItsOwnerAndToOneGame) {
     EXPECT_EQ(fs::status(profile).permissions(), fs::perms::owner_all);
     for (const char* name : {"player.db", "player.db-wal"}) {

@@ -61,6 +61,9 @@ TEST_F(Motion, AnAnimationPlaysBackAndNeverLeavesItsNodeHalfway) {
     animation.PlayBackwards();
     engine.RunSeconds(0.04);
     EXPECT_NEAR(node.rotation, 30, 0.01);
+    node.SetActive(false);
+    EXPECT_EQ(node.rotation, 0);
+    node.SetActive(true);
     animation.Restart();
     node.SetActive(false);
     EXPECT_EQ(node.rotation, 100);

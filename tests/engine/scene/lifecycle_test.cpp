@@ -123,5 +123,29 @@ TEST_F(Lifecycle, ASceneLoadsAtTheEndOfTheFrameAndKeepsWhatIsKept) {
                 ElementsAre("ending", "x disable", "y disable", "x destroy", "y destroy", "kept destroy", "commit"));
 }
 
+TEST_F(Lifecycle, WhatIsShownAgainWhileItIsBeingHiddenHearsOfBoth) {
+    Witness& parent = Add(engine.Scene(), "a");
+    Add(parent.node(), "b");
+    parent.on = [&](const std::string&) { parent.node().SetActive(true); };
+    Take();
+    parent.node().SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("a disable", "b disable", "a enable", "b enable"));
+    parent.on = nullptr;
+}
+
+TEST_F(Lifecycle, ADyingNodeDoesNotComeBackWithItsParent) {
+    Node& parent = engine.Scene().AddChild();
+    Witness& child = Add(parent, "a");
+    child.on = [&](const std::string&) {
+        parent.SetActive(false);
+        parent.SetActive(true);
+        parent.Add<Component>();
+    };
+    Take();
+    child.node().Destroy();
+    engine.RunSeconds(0.1);
+    EXPECT_THAT(Take(), ElementsAre("a disable", "a destroy"));
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -104,5 +104,26 @@ TEST_F(Sequences, NoneStartsOnANodeThatIsNotLive) {
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(Sequences, ARestartedOneCanBeStoppedByItsHandleInItsFirstStep) {
+    SequenceHandle handle;
+    const auto stopsItself = [&]() -> Sequence {
+        handle.Stop();
+        co_await NoteAfter(WaitNextFrame(), 1);
+    };
+    owner.RestartSequence(handle, stopsItself());
+    engine.RunSeconds(1);
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(Sequences, OneThatThrowsEndsAndLeavesTheOthersInOrder) {
+    owner.StartSequence(RunBetweenWaits([] {}));
+    const SequenceHandle failing = owner.StartSequence(RunBetweenWaits([] { throw std::runtime_error("fault"); }));
+    owner.StartSequence(NoteAfter(WaitNextFrame(), 0));
+    EXPECT_THROW(engine.Frame(), std::runtime_error);
+    EXPECT_FALSE(failing.IsRunning());
+    engine.RunSeconds(1);
+    EXPECT_THAT(notes, ElementsAre(1, 0, 2, 3));
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -82,6 +82,15 @@ TEST_F(Widgets, APressIsLostWhenSomethingOpensOverTheHeldButton) {
     EXPECT_EQ(presses, 0);
 }
 
+TEST_F(Widgets, ThePointerIsStillHeardAfterAnActionHasThrown) {
+    int presses = 0;
+    Counting(presses).Into(engine.Scene());
+    Widget().OnPress({"Fail", [] { throw std::runtime_error("fault"); }}).Size(400).Into(engine.Scene());
+    EXPECT_THROW(Tap({720, 1280}), std::runtime_error);
+    Tap({10, 10});
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Widgets, AListScrollsWithInertiaWithinItsContentAndClipsThePointer) {
     int presses = 0;
     Node& node = Column(Repeat(20, [&](int) { return Counting(presses).Height(200); }))
@@ -104,6 +113,13 @@ TEST_F(Widgets, AListScrollsWithInertiaWithinItsContentAndClipsThePointer) {
     EXPECT_GT(list.Offset(), 300);
     EXPECT_EQ(presses, 0);
 
+    Input::Instance().Wheel(-2);
+    engine.Frame();
+    Tap({720, 800});
+    EXPECT_EQ(presses, 0) << "the touch only catches the list";
+    Tap({720, 800});
+    EXPECT_EQ(presses, 1);
+
     Input::Instance().Wheel(-100);
     engine.RunSeconds(2);
     EXPECT_EQ(list.Offset(), 3000);
@@ -123,6 +139,8 @@ TEST_F(Widgets, AnInputFieldTakesWholeCharactersUpToItsLimit) {
     engine.Frame();
     EXPECT_EQ(field.Text(), "a미");
     EXPECT_EQ(label.Text(), "a미ㄹ");
+    Tap({720, 1280});
+    EXPECT_EQ(field.Text(), "a미") << "the input method still holds the syllable";
     input.Type("로\xFFxyz");
     engine.Frame();
     EXPECT_EQ(label.Text(), "a미로\uFFFD");
