@@ -34,7 +34,7 @@ Widget Wallpaper() {
     return Widget()
         .With<Image>(FindSprite("Kit_wallpaper"), Image::Mode::Tiled)
         .With<PatternAnim>(PatternAnim::eDirection::rightAndTop, 0.08f)
-        .Colored(kMuted.WithAlpha(0.09f))
+        .Colored(kMuted.WithAlpha(0.06f))
         .Cover();
 }
 
