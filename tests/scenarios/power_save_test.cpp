@@ -126,5 +126,18 @@ TEST_F(PowerSave, WithoutAConnectionItAsksLessAndLessOften) {
     EXPECT_TRUE(game.Shown("Label_Time"));
 }
 
+TEST(PowerSaveForANewPlayer, TutorialsWaitUntilItIsLeft) {
+    Driver game;
+    game.Start();
+    game.Press("Button_PowerSave");
+    game.Wait(20);
+    EXPECT_GT(UserDataManager::Instance().Gold(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shown("TutorialTalkPopup"));
+}
+
 }  // namespace
 }  // namespace mirelo

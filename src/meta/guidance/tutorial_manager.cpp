@@ -14,6 +14,7 @@
 #include "shell/kit/kit.h"
 #include "shell/main_scene.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/power_save/power_save_mode_popup.h"
 
 namespace mirelo {
 namespace {
@@ -86,6 +87,8 @@ Sequence TutorialManager::Perform(Run& run, const TutorialStep& step) {
 }
 
 bool TutorialManager::TakeTurn(const Run& run) {
+    // Pages behind the power-save screen would hold the battle still with nobody to turn them.
+    if (PopupManager::Instance().PowerSaveModePopup->IsRunning()) return false;
     if (!speaker || speaker->IsStuck()) {
         const auto next = std::ranges::find_if_not(runs, &Run::IsStuck);
         speaker = next == runs.end() ? nullptr : &*next;

@@ -40,7 +40,7 @@ void PowerSaveModePopup::Build() {
             .With<Button>()
             .Bind(FIELD(Button_Unlock))
             .Size(kit::kHugeIcon)
-            .Add(kit::Rounded(kit::kMain, Box::kRound).Bind(FIELD(Image_Gauge)),
+            .Add(kit::Picture("PowerSave_ring").Colored(kit::kMain).Bind(FIELD(Image_Gauge)),
                  kit::Rounded(kit::kDeep, Box::kRound).Margin(kit::kGap), kit::Icon("Kit_unlocked", kit::kMediumIcon));
     Image_Gauge->fill = Graphic::Fill::Radial;
     Button_Unlock->heldChanged.connect([this](bool isHeld) { isHeld ? PressButton() : ReleaseButton(); });
