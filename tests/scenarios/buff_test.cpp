@@ -1,9 +1,9 @@
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "driver/players.h"
-#include "engine/ui/input.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "support/double_press.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -50,19 +50,15 @@ TEST_F(Buff, TheFirstIsFreeAndTenMoreCostEverMoreGems) {
     EXPECT_EQ(Toast(), TextOf("message_noadsbuffcount"));
     EXPECT_NEAR(user().AdsBuffTime(), 11 * SecondsOfOne(), 5);
 
+    AdsBuffManager::Instance().Init();
     const int seconds = user().AdsBuffTime();
     game.Wait(3);
-    EXPECT_EQ(user().AdsBuffTime(), seconds - 3);  // one countdown, however often time was added
+    EXPECT_EQ(user().AdsBuffTime(), seconds - 3);  // one countdown, however often it was started or added to
 }
 
 TEST_F(Buff, TwoPressesInOneFrameBuyOnce) {
     Open(1);
-    const Vec2 button = game.Require("ButtonBuff").CanvasPosition();
-    for (int press = 0; press < 2; ++press) {
-        Input::Instance().PointerDown(button);
-        Input::Instance().PointerUp(button);
-    }
-    game.Wait(0.1);
+    PressTwiceInOneFrame(game, "ButtonBuff");
     EXPECT_EQ(user().AdsBuffDailyCount(), 2);
 }
 

@@ -1,5 +1,6 @@
 #include "core/scenes.h"
 #include "data/data_table_manager.h"
+#include "engine/ui/input.h"
 #include "growth/common/awakening_material_list.h"
 #include "growth/slots/skill_inventory_slot.h"
 #include "meta/rewards/chest_reward_popup.h"
@@ -137,6 +138,21 @@ TEST_F(RewardsTest, AFreeRerollOffersTheFewSkillsThatCanStillGrow) {
     game.Back();
     EXPECT_EQ(user().SkillLevel(offered[0]), 1);
     EXPECT_EQ(user().SkillLevel(offered[1]), 0);
+}
+
+TEST_F(RewardsTest, ADoubleTapOnTheFreeRerollDoesNotBuyTheOneThatTakesItsPlace) {
+    user().EditProductPurchaseList().push_back({9004001, 1});
+    AdsManager::Instance().LoadAds();
+    Offer();
+    const int gems = user().Gem();
+    const Vec2 finger = game.Require("FreeCost").CanvasPosition();
+    game.Press("FreeCost");
+    game.Wait(0.1);
+    Input::Instance().PointerDown(finger);
+    Input::Instance().PointerUp(finger);
+    WaitForCards();
+    EXPECT_EQ(user().Gem(), gems);
+    EXPECT_THAT(ReRolls(), ElementsAre("GemCost"));
 }
 
 TEST_F(RewardsTest, AnOpenOfferGrantsItsFirstSkillOnceOnAReloadAndOnQuitting) {

@@ -116,6 +116,16 @@ TEST_F(ShopTest, ABatchIsRevealedInOrderAndCanBeDrawnAgain) {
     EXPECT_THAT(game.Text("Label_GachaCount"), testing::StartsWith(Format("{0}/", user().GachaCount())));
 }
 
+TEST_F(ShopTest, QuittingInTheMiddleOfARevealKeepsTheWholeBatch) {
+    OpenShop();
+    Buy("ShopChestSlot[1]");
+    const int gems = user().Gem();
+    game.Relaunch();
+    game.Start();
+    EXPECT_EQ(ArtifactCopies(), product::Row(product::kArtifactDraws10).productamount);
+    EXPECT_EQ(user().Gem(), gems);
+}
+
 TEST_F(ShopTest, MarblesAreDrawnWithBlueCoinsOnceTheyAreUnlocked) {
     const auto &one = product::Row(product::kMarbleDraw), &ten = product::Row(product::kMarbleDraws10);
     user().SetBlueCoin(ten.costamount + one.costamount);

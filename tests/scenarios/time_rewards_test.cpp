@@ -1,3 +1,4 @@
+#include "core/scenes.h"
 #include "data/data_table_manager.h"
 #include "driver/players.h"
 #include "support/game_test.h"
@@ -93,6 +94,16 @@ TEST_F(TimeRewards, QuittingWithTheOfflineRewardOpenPaysItOnce) {
     game.Start();
     EXPECT_THAT(game.Popups(), IsEmpty());
     EXPECT_DOUBLE_EQ(user().Gold(), gold);
+}
+
+TEST_F(TimeRewards, AReloadWithTheOfflineRewardOpenPaysItOnce) {
+    const double gold = ComeBackAfterAnHour();
+    const int kills = user().AchMonsterKillCount();
+    Engine::Instance().LoadScene(kMainScene);
+    game.Wait(0.1);
+    EXPECT_THAT(game.Popups(), IsEmpty()) << "the same hour is not offered again";
+    EXPECT_DOUBLE_EQ(user().Gold(), gold);
+    EXPECT_EQ(user().AchMonsterKillCount(), kills + 360);
 }
 
 TEST_F(TimeRewards, PlayTimePaysWholeHalfHoursAndCountsDownToTheNext) {

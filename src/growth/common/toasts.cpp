@@ -16,11 +16,16 @@ void ToastSuccess(std::string_view key) {
     MainScene::Instance().ShowSimpleMessage(LocalizationManager::Get(key), kGreen);
 }
 
+bool CanPayOrSayWhy(ResType type, int price) {
+    if (UserDataManager::Instance().Balance(type) >= price) return true;
+    ToastRefusal(type == ResType::Dust       ? "message_notenoughdust"
+                 : type == ResType::BlueCoin ? "message_notenoughbluecoin"
+                                             : "message_notenoughgem");
+    return false;
+}
+
 bool PayOrRefuse(ResType type, int price) {
-    if (UserDataManager::Instance().Balance(type) < price) {
-        ToastRefusal(type == ResType::Dust ? "message_notenoughdust" : "message_notenoughgem");
-        return false;
-    }
+    if (!CanPayOrSayWhy(type, price)) return false;
     RewardManager::Instance().ConsumeCost(type, price);
     return true;
 }

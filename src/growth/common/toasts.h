@@ -10,7 +10,9 @@ namespace mirelo {
 void ToastRefusal(std::string_view key);
 void ToastSuccess(std::string_view key);
 
-// Takes the price in gems or dust if the player has it. Otherwise it takes nothing, says what is short and gives false.
+// Whether the player holds the price, in gems, dust or blue coins; if not, a toast says what is short.
+bool CanPayOrSayWhy(ResType type, int price);
+// The same, and takes the price if it is there.
 bool PayOrRefuse(ResType type, int price);
 
 }  // namespace mirelo

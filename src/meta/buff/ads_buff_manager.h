@@ -9,6 +9,7 @@ class AdsBuffManager : public SceneSingleton<AdsBuffManager> {
 public:
     int addBuffTimeSeconds = 600;
 
+    void Init() { AdsBuffCheck(); }
     // Sets the icon, and starts the countdown or, once advertisements are removed, ends it.
     void AdsBuffCheck();
     void AddBuffTime();

@@ -17,6 +17,11 @@ constexpr int AchievementSeriesBase(int series) {
     return 1201001 + 1000 * series;
 }
 
+// The first row of the series that a row belongs to.
+constexpr int AchievementSeriesOf(int achievementIndex) {
+    return achievementIndex / 1000 * 1000 + 1;
+}
+
 class AchievementManager : public SceneSingleton<AchievementManager> {
 public:
     void CheckAchievement();

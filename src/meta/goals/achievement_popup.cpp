@@ -9,8 +9,7 @@
 namespace mirelo {
 
 void AchievementPopup::Build() {
-    auto slots = Repeat(kAchievementSeriesCount,
-                        [this](int i) { return Embed(FIELD(AchievmentSlot[i]), AchievementSeriesBase(i)); });
+    auto slots = Repeat(kAchievementSeriesCount, [this](int i) { return Embed(FIELD(AchievmentSlot[i])); });
     kit::Dialog(
         node(), "achievement_header",
         Column(kit::List(Column(std::move(slots)).Gap(kit::kSmallGap)),
@@ -20,7 +19,7 @@ void AchievementPopup::Build() {
 }
 
 void AchievementPopup::Init() {
-    for (AchievementSlot* slot : AchievmentSlot) slot->Init();
+    for (int i = 0; i < kAchievementSeriesCount; ++i) AchievmentSlot[i]->Init(AchievementSeriesBase(i));
 }
 
 void AchievementPopup::ClaimAll() {

@@ -13,8 +13,8 @@
 namespace mirelo {
 
 void AchievementSlot::Build() {
-    GoalRow(ResourceManager::GetIcon(originalIndex),
-            {.name = FIELD(Label_Name),
+    GoalRow({.icon = FIELD(Image_Icon),
+             .name = FIELD(Label_Name),
              .progress = FIELD(Label_Progress),
              .gauge = FIELD(Image_Progress),
              .reward = FIELD(RewardSlot),
@@ -24,7 +24,9 @@ void AchievementSlot::Build() {
         .Into(node());
 }
 
-void AchievementSlot::Init() {
+void AchievementSlot::Init(int achievementIndex) {
+    originalIndex = AchievementSeriesOf(achievementIndex);
+    Image_Icon->SetSprite(ResourceManager::GetIcon(originalIndex));
     const AchievementTableData* row = AchievementManager::NextRow(originalIndex);
     Button_Claim->node().SetActive(row != nullptr);
     RewardSlot->node().Parent()->SetActive(row != nullptr);
@@ -52,7 +54,7 @@ bool AchievementSlot::RewardClaim(bool isClaimAllStatus) {
         records.push_back({.Index = originalIndex, .Level = 1});
     }
     RewardManager::Instance().GetStone(row->rewardstone);
-    Init();
+    Init(originalIndex);
     if (!isClaimAllStatus) PopupManager::Instance().Show_RewardPopup(ResType::Stone, row->rewardstone);
     return true;
 }

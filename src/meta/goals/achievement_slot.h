@@ -10,16 +10,15 @@ class RewardSlot;
 
 class AchievementSlot : public Component {
 public:
-    explicit AchievementSlot(int seriesBase) : originalIndex(seriesBase) {}
-
-    const int originalIndex;
+    int originalIndex = 0;  // the first row of the series
+    Image* Image_Icon = nullptr;
     Label *Label_Name = nullptr, *Label_Progress = nullptr;
     Graphic* Image_Progress = nullptr;
     Button* Button_Claim = nullptr;
     mirelo::RewardSlot* RewardSlot = nullptr;
     Node* Noti = nullptr;
 
-    void Init();
+    void Init(int achievementIndex);          // any row of the series
     bool RewardClaim(bool isClaimAllStatus);  // false when there is nothing to claim
 
     void Build() override;

@@ -24,14 +24,15 @@ bool GrantAllClearReward() {
 }  // namespace
 
 void DailyMissionPopup::Build() {
-    Widget allClear = GoalRow(FindSprite("Menu_gift"),
-                              {FIELD(Label_AllClearName), FIELD(Label_AllClearProgress), FIELD(Image_AllClearProgress),
-                               FIELD(AllClearRewardSlot), FIELD(Button_AllClearClaim), FIELD(Noti), FIELD(Claimed)},
-                              ACTION(ClaimAllClearReward));
+    Image* gift = nullptr;
+    Widget allClear =
+        GoalRow({FIELD(gift), FIELD(Label_AllClearName), FIELD(Label_AllClearProgress), FIELD(Image_AllClearProgress),
+                 FIELD(AllClearRewardSlot), FIELD(Button_AllClearClaim), FIELD(Noti), FIELD(Claimed)},
+                ACTION(ClaimAllClearReward));
+    gift->SetSprite(FindSprite("Menu_gift"));
     Label_AllClearName->SetKey("dailymission_allclearmission");
     Label_AllClearName->color = Image_AllClearProgress->color = kit::kMain;
-    auto slots =
-        Repeat(kMissionCount, [this](int i) { return Embed(FIELD(DailyMissionSlot[i]), *this, kDailyMissions[i]); });
+    auto slots = Repeat(kMissionCount, [this](int i) { return Embed(FIELD(DailyMissionSlot[i]), *this); });
     kit::Dialog(
         node(), "dailymission_header",
         Column(kit::Rounded(kit::kMain).Pad(kit::kOutline).Add(allClear.Colored(kit::kRaised)),
@@ -42,7 +43,7 @@ void DailyMissionPopup::Build() {
 }
 
 void DailyMissionPopup::Init() {
-    for (auto* slot : DailyMissionSlot) slot->Init();
+    for (int i = 0; i < kMissionCount; ++i) DailyMissionSlot[i]->Init(kDailyMissions[i]);
     UpdateAllClearMission();
 }
 

@@ -14,16 +14,17 @@
 namespace mirelo {
 
 void DailyMissionSlot::Build() {
-    GoalRow(ResourceManager::GetIcon(index),
-            {FIELD(Label_Name), FIELD(Label_Progress), FIELD(Image_Progress), FIELD(RewardSlot), FIELD(Button_Claim),
-             FIELD(Noti), FIELD(Claimed)},
+    GoalRow({FIELD(Image_Icon), FIELD(Label_Name), FIELD(Label_Progress), FIELD(Image_Progress), FIELD(RewardSlot),
+             FIELD(Button_Claim), FIELD(Noti), FIELD(Claimed)},
             ACTION(RewardClaim, false))
         .Into(node());
 }
 
-void DailyMissionSlot::Init() {
+void DailyMissionSlot::Init(int missionIndex) {
+    index = missionIndex;
     const DailyMissionTableData& row = DataTableManager::Instance().DailyMissionTableDic[index];
     const DailyMission* record = FindByIndex(UserDataManager::Instance().DailyMission(), index);
+    Image_Icon->SetSprite(ResourceManager::GetIcon(index));
     Label_Name->SetText(Format(DailyMissionManager::DailyMissionTypeToString(row.type), row.parameter));
     ShowProgress(*Label_Progress, *Image_Progress, DailyMissionManager::DailyMissionTypeToCurValue(row.type),
                  row.parameter);

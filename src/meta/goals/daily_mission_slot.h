@@ -11,17 +11,18 @@ class RewardSlot;
 
 class DailyMissionSlot : public Component {
 public:
-    DailyMissionSlot(DailyMissionPopup& popup, int missionIndex) : index(missionIndex), ParentObject(popup) {}
+    explicit DailyMissionSlot(DailyMissionPopup& popup) : ParentObject(popup) {}
 
-    const int index;
+    int index = 0;
     DailyMissionPopup& ParentObject;
+    Image* Image_Icon = nullptr;
     Label *Label_Name = nullptr, *Label_Progress = nullptr;
     Graphic* Image_Progress = nullptr;
     Button* Button_Claim = nullptr;
     mirelo::RewardSlot* RewardSlot = nullptr;
     Node *Noti = nullptr, *Claimed = nullptr;
 
-    void Init();
+    void Init(int missionIndex);
     bool RewardClaim(bool isClaimAllStatus);  // false when there is nothing to claim
 
     void Build() override;

@@ -14,10 +14,10 @@ Widget ClaimedCover() {
 
 }  // namespace
 
-Widget GoalRow(const Sprite* icon, const GoalRowFields& fields, Action claim) {
+Widget GoalRow(const GoalRowFields& fields, Action claim) {
     Widget reward = Stack(Embed(fields.reward)).Size(kit::kSmallCell);
     if (fields.claimed.slot) reward.Add(ClaimedCover().Bind(fields.claimed));
-    return kit::Card(Row(Widget().With<Image>(icon).Size(kit::kSmallCell),
+    return kit::Card(Row(kit::Icon(kit::kSmallCell).Bind(fields.icon),
                          Column(kit::Line().TextAlign(0).Bind(fields.name),
                                 kit::Gauge(fields.gauge, kit::kConfirm, fields.progress))
                              .Gap(kit::kSmallGap)

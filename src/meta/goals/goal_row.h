@@ -9,6 +9,7 @@ namespace mirelo {
 class RewardSlot;
 
 struct GoalRowFields {
+    Field<Image> icon;
     Field<Label> name;
     Field<Label> progress;
     Field<Graphic> gauge;
@@ -18,7 +19,7 @@ struct GoalRowFields {
     Field<Node> claimed;  // the tick over a reward that was taken
 };
 
-Widget GoalRow(const Sprite* icon, const GoalRowFields& fields, Action claim);
+Widget GoalRow(const GoalRowFields& fields, Action claim);
 
 void ShowProgress(Label& text, Graphic& gauge, int value, int target);
 void ShowClaimable(Button& claimButton, Node& dot, bool canClaim);

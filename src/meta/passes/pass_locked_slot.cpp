@@ -6,7 +6,6 @@
 #include "growth/common/toasts.h"
 #include "meta/passes/pass_popup.h"
 #include "meta/shop/shop_look.h"
-#include "player/noti_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/kit.h"
 
@@ -91,7 +90,6 @@ void PassLockedSlot::ButtonActivate() {
     pass::Open(UserDataManager::Instance(), type);
     ToastSuccess("message_passactivated");
     ParentPopup.Init(type);
-    NotiManager::Instance().NotiCheck_PassNoti();
 }
 
 }  // namespace mirelo

@@ -4,7 +4,7 @@
 #include "growth/common/toasts.h"
 #include "growth/slots/skill_inventory_slot.h"
 #include "meta/rewards/reveal.h"
-#include "meta/shop/payment.h"
+#include "meta/shop/balance_pill.h"
 #include "player/ads_manager.h"
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"

@@ -1,7 +1,8 @@
 #include "meta/rewards/gacha_multiple_reward_popup.h"
 
 #include "core/color_manager.h"
-#include "meta/shop/payment.h"
+#include "growth/common/toasts.h"
+#include "meta/shop/balance_pill.h"
 #include "meta/shop/products.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/kit.h"

@@ -115,14 +115,14 @@ Widget Reveal::BuildBurst() {
         .Add(Lit(Layer().Add(kit::Shining("Fx_ring", kHaloSide, 1).Bind(FIELD(Ring)), std::move(stars))),
              kit::Confetti())
         .Float(kCentre)
-        .Bind(FIELD(Blast));
+        .Bind(FIELD(ActiveParticle));
 }
 
 void Reveal::Play(std::vector<Node*> cards) {
     cardsToPop = std::move(cards);
     Tween::KillAll(node());
     for (Node* unseen : {Ribbon, Prize, Details, Halo, Flash}) unseen->opacity = 0;
-    for (Node* unused : {Blast, Opened}) unused->SetActive(false);
+    for (Node* unused : {ActiveParticle, Opened}) unused->SetActive(false);
     parts.vessel == Vessel::None ? Burst() : PlaySuspense();
 }
 
@@ -147,7 +147,7 @@ void Reveal::PlaySuspense() {
 void Reveal::Burst() {
     Shut->SetActive(false);
     Gleam->scale = {};
-    for (Node* shown : {Blast, Opened}) shown->SetActive(true);
+    for (Node* shown : {ActiveParticle, Opened}) shown->SetActive(true);
     Prize->opacity = Ribbon->opacity = Halo->opacity = 1;
 
     Tween burst(node());

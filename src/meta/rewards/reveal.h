@@ -56,7 +56,8 @@ private:
     std::vector<Node*> cardsToPop;
     TweenHandle suspense;
     Node *Ribbon = nullptr, *Prize = nullptr, *Details = nullptr, *Halo = nullptr, *Flash = nullptr;
-    Node *Blast = nullptr, *Ring = nullptr, *Holder = nullptr, *Shut = nullptr, *Opened = nullptr, *Gleam = nullptr;
+    Node* ActiveParticle = nullptr;
+    Node *Ring = nullptr, *Holder = nullptr, *Shut = nullptr, *Opened = nullptr, *Gleam = nullptr;
 };
 
 }  // namespace mirelo

@@ -39,16 +39,24 @@ void FreeGemSlot::Init() {
 
 void FreeGemSlot::ButtonShowAds() {
     if (ClaimsLeft() == 0) return ToastRefusal("message_nofreegemcount");
-    if (AdsManager::isAdsRemoveStatus) return ClaimSuccess(ClaimsLeft());
+    if (AdsManager::isAdsRemoveStatus) return ClaimAllSucess();
     if (!adsSequence.IsRunning()) adsSequence = StartSequence(ClaimAfterAds());
 }
 
 Sequence FreeGemSlot::ClaimAfterAds() {
     const bool watched = co_await AdsManager::Instance().Watch();
-    if (watched) ClaimSuccess(1);
+    if (watched) ClaimSuccess();
 }
 
-void FreeGemSlot::ClaimSuccess(int claims) {
+void FreeGemSlot::ClaimSuccess() {
+    Pay(1);
+}
+
+void FreeGemSlot::ClaimAllSucess() {
+    Pay(ClaimsLeft());
+}
+
+void FreeGemSlot::Pay(int claims) {
     const int gems = claims * GameRule::DailyFreeGemAmount;
     RewardManager::Instance().GetGem(gems);
     UserDataManager::Instance().AddDailyFreeGemCount(claims);

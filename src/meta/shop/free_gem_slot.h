@@ -18,7 +18,9 @@ public:
 
 private:
     Sequence ClaimAfterAds();
-    void ClaimSuccess(int claims);
+    void ClaimSuccess();
+    void ClaimAllSucess();
+    void Pay(int claims);
 
     SequenceHandle adsSequence;
 };

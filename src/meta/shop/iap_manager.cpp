@@ -20,7 +20,7 @@
 namespace mirelo {
 namespace {
 
-constexpr int kAdsMission = 5001005, kAdsMissionSteps = 5;
+constexpr int kAdsMissionSteps = 5;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void IAPManager::GrantAdsRemoval() const {
     NotiManager::Instance().NotiCheck_AdsBuffNoti();
     ShowResult();
     for (int step = 0; step < kAdsMissionSteps; ++step)
-        DailyMissionManager::Instance().CheckDailyMissionUp(kAdsMission);
+        DailyMissionManager::Instance().CheckDailyMissionUp(kMissionBuffUse);
 }
 
 void IAPManager::GrantPass() const {
@@ -91,10 +91,7 @@ void IAPManager::GrantPass() const {
 
 void IAPManager::GrantPiggyBank() const {
     if (purchaseProductId == product::kPiggyBank) {
-        if (EventData* bank = UserDataManager::Instance().EditEvent("piggybank_01")) {
-            bank->Data1 = 0;
-            ++bank->Data2;
-        }
+        PiggyBankPopup::EmptyBank();
         GrantGems(GameRule::PiggyBankWithdrawCashGem);
     }
     SaveAndReport();

@@ -5,7 +5,7 @@
 #include "growth/common/toasts.h"
 #include "growth/slots/artifact_slot.h"
 #include "meta/rewards/gacha.h"
-#include "meta/shop/payment.h"
+#include "meta/shop/balance_pill.h"
 #include "meta/shop/products.h"
 #include "meta/shop/shop_chest_slot.h"
 #include "meta/shop/shop_look.h"
@@ -87,11 +87,23 @@ void ShopView_Item::OnEnable() {
 }
 
 void ShopView_Item::Init() {
-    for (auto* row : ShopChestSlot) row->Init();
-    for (auto* row : ShopMarbleChestSlot) row->Init();
-    for (auto* row : ShopResourceSlot) row->Init();
+    UpdateChestData();
+    UpdateMarbleChestData();
+    UpdateResourceData();
     UpdateBlueCoinData();
     UpdateChestSpecialRewardData();
+}
+
+void ShopView_Item::UpdateChestData() {
+    for (auto* row : ShopChestSlot) row->Init();
+}
+
+void ShopView_Item::UpdateMarbleChestData() {
+    for (auto* row : ShopMarbleChestSlot) row->Init();
+}
+
+void ShopView_Item::UpdateResourceData() {
+    for (auto* row : ShopResourceSlot) row->Init();
 }
 
 void ShopView_Item::UpdateBlueCoinData() {
@@ -122,8 +134,9 @@ void ShopView_Item::ButtonChestSpecialReward() {
 
     RewardManager::Instance().GetArtifact(next->rewardartifactindex, 1);
     user.AddGachaLevel(1);
-    UserDataManager::Instance().SaveToServerData(false, false, false);
-    Gacha::Artifacts().Present({next->rewardartifactindex});
+    user.SaveToServerData(false, false, false);
+    PopupManager::Instance().Show_GachaRewardPopup(next->rewardartifactindex);
+    UpdateChestSpecialRewardData();
 }
 
 void ShopView_Item::ButtonGachaInfo() {

@@ -23,6 +23,9 @@ public:
     Button *ShopGachaMultipleButton = nullptr, *ShopMarbleGachaButton = nullptr;
 
     void Init();
+    void UpdateChestData();
+    void UpdateMarbleChestData();
+    void UpdateResourceData();
     void UpdateBlueCoinData();
     void UpdateChestSpecialRewardData();
 

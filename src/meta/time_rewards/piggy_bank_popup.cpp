@@ -3,7 +3,6 @@
 #include "growth/common/toasts.h"
 #include "meta/rewards/reward_slot.h"
 #include "meta/shop/iap_manager.h"
-#include "meta/shop/products.h"
 #include "player/noti_manager.h"
 #include "player/reward_manager.h"
 #include "player/user_data_manager.h"
@@ -86,7 +85,7 @@ void PiggyBankPopup::Init() {
     }
 
     Label_DepositGem->SetText(std::to_string(GameRule::PiggyBankDepositGem));
-    Label_Cash->SetKey(product::PriceKey(product::kPiggyBank));
+    Label_Cash->SetKey(product::PriceKey(index));
     Label_WithdrawNormalGem->SetText(Format("x{0}", GameRule::PiggyBankWithdrawNormalGem));
     Label_WithdrawCashGem->SetText(Format("x{0}", GameRule::PiggyBankWithdrawCashGem));
 }
@@ -102,11 +101,16 @@ void PiggyBankPopup::ButtonDeposit() {
     wiggle->Restart();
 }
 
+void PiggyBankPopup::EmptyBank() {
+    if (EventData* bank = UserDataManager::Instance().EditEvent(type)) {
+        bank->Data1 = 0;
+        ++bank->Data2;
+    }
+}
+
 void PiggyBankPopup::ButtonWithdrawNormal() {
     if (!IsFull()) return;
-    EventData& bank = *UserDataManager::Instance().EditEvent(type);
-    bank.Data1 = 0;
-    ++bank.Data2;
+    EmptyBank();
     RewardManager::Instance().GetGem(GameRule::PiggyBankWithdrawNormalGem);
     PopupManager::Instance().Show_RewardPopup(ResType::Gem, GameRule::PiggyBankWithdrawNormalGem);
     NotiManager::Instance().NotiCheck_PiggyBankNoti();
@@ -114,7 +118,7 @@ void PiggyBankPopup::ButtonWithdrawNormal() {
 }
 
 void PiggyBankPopup::ButtonWithdrawCash() {
-    if (IsFull()) IAPManager::Instance().Buy(product::kPiggyBank);
+    if (IsFull()) IAPManager::Instance().Buy(index);
 }
 
 }  // namespace mirelo

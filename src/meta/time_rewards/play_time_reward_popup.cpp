@@ -23,12 +23,14 @@ void PlayTimeRewardPopup::Build() {
                        .Pad(kit::kGap, kit::kSmallGap)
                        .MinSize(kit::kMediumIcon, kit::kMediumIcon)
                        .Add(kit::Title().Bind(FIELD(Label_Count)));
-    kit::Dialog(node(), "playtimereward_header",
-                Column(kit::Showcase(kit::Picture("Menu_gift").Add(count.Float(kBottomRight).Bind(FIELD(Count)))),
-                       kit::Body("playtimereward_available").Colored(kit::kGain).Bind(FIELD(Label_Description1)),
-                       kit::Body().Bind(FIELD(Label_Description2)),
-                       Row(kit::Icon("Menu_playtime", kit::kSmallIcon), kit::Gauge(FIELD(Image_Progress)).Grow()),
-                       std::move(guide), kit::MainButton("common_claimall").OnPress(ACTION(ClaimAll))));
+    kit::Dialog(
+        node(), "playtimereward_header",
+        Column(kit::Showcase(kit::Picture("Menu_gift").Add(count.Float(kBottomRight).Bind(FIELD(Count)))),
+               kit::Body("playtimereward_available").Colored(kit::kGain).Bind(FIELD(Label_Description1)),
+               kit::Body().Bind(FIELD(Label_Description2)),
+               Row(kit::Icon("Menu_playtime", kit::kSmallIcon), kit::Gauge(FIELD(Image_Progress)).Grow()),
+               std::move(guide),
+               kit::MainButton("common_claimall").Bind(FIELD(claimFace)).Named("ClaimAll").OnPress(ACTION(ClaimAll))));
 }
 
 void PlayTimeRewardPopup::Init() {
@@ -36,6 +38,7 @@ void PlayTimeRewardPopup::Init() {
     const int unpaidSeconds = SaturatingSubtract(user.LifeTime(), user.LifeTimeRewardLastTime());
     rewardCount = unpaidSeconds / kPeriod;
     const bool isWaiting = rewardCount > 0;
+    claimFace->color = isWaiting ? kit::kMain : kit::kRaised;
     Count->SetActive(isWaiting);
     Label_Count->SetText(std::to_string(rewardCount));
     Label_Description1->SetActive(isWaiting);

@@ -16,6 +16,9 @@ public:
     void ClaimAll();
 
     void Build() override;
+
+private:
+    Graphic* claimFace = nullptr;
 };
 
 }  // namespace mirelo
