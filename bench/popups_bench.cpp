@@ -5,6 +5,7 @@
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "engine/scene/engine.h"
+#include "player/user_data_manager.h"
 
 namespace mirelo {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct Opening {
     std::string name;
     std::vector<std::string> presses;  // from the lobby; the last is the one that is timed
+    std::function<void()> prepare = [] {};
 };
 
 std::vector<Opening> Openings() {
@@ -24,6 +26,7 @@ std::vector<Opening> Openings() {
         {"DurabilityUpPopup", {hero, items, "CharacterView_Item/ItemSlot", "Button_Durability"}},
         {"EquipAnItem", {hero, items, "CharacterView_Item/ItemSlot[199]", "Button_Equip"}},
         {"ItemMergePopup", {hero, items, "ButtonItemMerge"}},
+        {"MergeAll", {hero, items, "ButtonItemMerge", "ButtonMergeAll"}},
         {"CharacterView_Skill", {hero, skills}},
         {"SkillPopup", {hero, skills, "SkillInventorySlot"}},
         {"SkillCombinationEffectPopup", {hero, skills, "ButtonSkillCombinationEffect"}},
@@ -37,6 +40,9 @@ std::vector<Opening> Openings() {
         {"BookView_Marble", {"Button_Book", "ShowBookView[3]"}},
         {"RebirthPopup", {"Button_Rebirth"}},
         {"RebirthShowPopup", {"Button_Rebirth", "ButtonRebirth", "SetRebirth"}},
+        {"RebirthStartRewardPopup",
+         {"RebirthRewardSlot"},
+         [] { UserDataManager::Instance().SetRebirthRewardClaimable(1); }},
         {"PetPopup", {"Button_Pet"}},
         {"ArtifactPopup", {"Button_Pet", "ArtifactInventorySlot"}},
         {"PetView_Spirit", {"Button_Pet", "Button_Spirit"}},
@@ -60,6 +66,7 @@ void OpenForALatePlayer(benchmark::State& state, const Opening& opening) {
         Driver game;
         game.Login();
         BecomePlayer("late");
+        opening.prepare();
         game.Start();
         for (size_t i = 0; i + 1 < opening.presses.size(); ++i) {
             game.Press(opening.presses[i]);

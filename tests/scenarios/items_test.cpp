@@ -1,6 +1,9 @@
+#include "battle/figures/figure.h"
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
+#include "engine/draw/sprite_renderer.h"
+#include "growth/character/character_ui.h"
 #include "growth/items/item_merge.h"
 #include "growth/slots/item_slot.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -60,6 +63,18 @@ TEST_F(Items, EquippingReplacesWhatThePartHeldAndShowsInThePower) {
     EXPECT_FALSE(game.Shown("EquipItemSlot"));
     EXPECT_LT(Power(), before);
     EXPECT_EQ(game.Text("CharacterView_Summary/Label_Power"), Format("{0:#,0}", Power()));
+}
+
+TEST_F(Items, TheFigureInTheSummaryHoldsTheEquippedSword) {
+    Own({{kSword + 5, 1, true}});
+    StartIn(CharacterPopup::kSummary);
+    CharacterUI& hero = *game.Require("CharacterView_Summary").GetInChildren<CharacterUI>();
+    const SpriteRenderer& sword = *hero.figure->Piece("weapon").Get<SpriteRenderer>();
+    EXPECT_EQ(sword.sprite, FindSprite("Weapon_5"));
+
+    Own({{kHelmet + 5, 1, true}});
+    hero.SetCharacterStats();
+    EXPECT_EQ(sword.sprite, FindSprite("Weapon_0"));
 }
 
 TEST_F(Items, DurabilityIsBoughtUntilTheGemsRunOut) {

@@ -10,6 +10,11 @@ bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
 
+// The middle dot, which stands between words, is left out.
+bool IsKatakana(char32_t character) {
+    return character >= U'ァ' && character <= U'ー' && character != U'・';
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -42,8 +47,11 @@ void ShapedText::Shape(std::string_view text) {
         const bool blank = character <= U' ' || character == U'\u3000';
         // Korean reads best broken between words, although the general rules allow it between any two syllables.
         const bool insideKoreanWord = !blank && (IsHangul(character) || IsHangul(characters[i + 1]));
+        // So does a Japanese name or loanword that is left whole.
+        const bool insideKatakanaWord = IsKatakana(character) && IsKatakana(characters[i + 1]);
         Letter letter{font.Find(character < U' ' ? U' ' : character), Break::Never, blank};
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord) letter.after = Break::Allowed;
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !insideKatakanaWord)
+            letter.after = Break::Allowed;
         if (character == U'\n') letter.after = Break::Required;
         letters.push_back(letter);
     }

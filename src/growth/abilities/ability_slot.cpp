@@ -30,12 +30,13 @@ void AbilitySlot::Build() {
 void AbilitySlot::Init(int abilityIndex) {
     index = abilityIndex;
     const int level = AbilityLevel(index);
+    const bool isPurchased = level > 0;
     Label_Name->SetKey(Format("Ability/ability_name_{0}", index));
     Label_Description->SetKey(Format("Ability/ability_simpledesc_{0}", index));
     Image_Icon->SetSprite(ResourceManager::GetIcon(index));
     Image_Grade->SetSprite(kit::StarGrade(level));
     Using->SetActive(kAbilitySlots.Holds(index));
-    NotPurchased->SetActive(level == 0);
+    NotPurchased->SetActive(!isPurchased);
 }
 
 void AbilitySlot::ButtonAbilitySlot() {

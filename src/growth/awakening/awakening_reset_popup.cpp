@@ -24,13 +24,14 @@ void AwakeningResetPopup::Build() {
 
 void AwakeningResetPopup::Init(int refundStone) {
     stone = refundStone;
-    Label_CostGem->SetText(std::to_string(GameRule::AwakeningResetGemCost));
+    costGem = GameRule::AwakeningResetGemCost;
+    Label_CostGem->SetText(std::to_string(costGem));
     Label_FailCount->SetKey("awakeningreset_failcount", UserDataManager::Instance().AwakeningFailCount());
     RewardSlot->Init(ResType::Stone, stone);
 }
 
 void AwakeningResetPopup::ResetAwakening() {
-    if (!PayOrRefuse(ResType::Gem, GameRule::AwakeningResetGemCost)) return;
+    if (!PayOrRefuse(ResType::Gem, costGem)) return;
     UserDataManager& user = UserDataManager::Instance();
     user.SetAwakeningLevel({});
     user.SetAwakeningFailCount(0);

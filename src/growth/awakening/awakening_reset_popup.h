@@ -13,7 +13,7 @@ public:
     Handle<CharacterView_Awakening> ParentObject;
     Label *Label_FailCount = nullptr, *Label_CostGem = nullptr;
     mirelo::RewardSlot* RewardSlot = nullptr;
-    int stone = 0;
+    int stone = 0, costGem = 0;
 
     void Init(int refundStone);
     void ResetAwakening();

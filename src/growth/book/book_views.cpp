@@ -25,32 +25,29 @@ void BookView::Build() {
 }
 
 template <class Slot, class... Args>
-void BookView::Fill(const std::vector<int>& indices, Args... arguments) {
-    for (int i = 0; i < std::ssize(indices); ++i) {
-        if (i == Rows->ChildCount()) Instantiate<Slot>(*Rows);
-        Rows->Child(i).Get<Slot>()->BookInit(indices[i], arguments...);
-    }
+void BookView::Fill(std::vector<Slot*>& slots, const std::vector<int>& indices, Args... arguments) {
+    while (slots.size() < indices.size()) slots.push_back(&Instantiate<Slot>(*Rows));
+    for (size_t i = 0; i < indices.size(); ++i) slots[i]->BookInit(indices[i], arguments...);
 }
 
 void BookView_Item::SetBookData() {
     const DataTables& tables = DataTableManager::Instance();
-    Fill<ItemSlot>(IndicesBy(tables.ItemTableDic, tables.ItemTable, &ItemTableData::grade), false);
+    Fill(BookItemSlot, IndicesBy(tables.ItemTableDic, tables.ItemTable, &ItemTableData::grade), false);
 }
 
 void BookView_Skill::SetBookData() {
     const DataTables& tables = DataTableManager::Instance();
-    Fill<SkillInventorySlot>(IndicesBy(tables.SkillTableDic, tables.SkillTable, &SkillTableData::sortorder));
+    Fill(BookSkillSlot, IndicesBy(tables.SkillTableDic, tables.SkillTable, &SkillTableData::sortorder));
 }
 
 void BookView_Artifact::SetBookData() {
     const DataTables& tables = DataTableManager::Instance();
-    Fill<ArtifactInventorySlot>(
-        IndicesBy(tables.ArtifactTableDic, tables.ArtifactTable, &ArtifactTableData::sortorder));
+    Fill(BookArtifactSlot, IndicesBy(tables.ArtifactTableDic, tables.ArtifactTable, &ArtifactTableData::sortorder));
 }
 
 void BookView_Marble::SetBookData() {
     const DataTables& tables = DataTableManager::Instance();
-    Fill<MarbleInventorySlot>(IndicesBy(tables.MarbleTableDic, tables.MarbleTable, &MarbleTableData::sortorder));
+    Fill(BookMarbleSlot, IndicesBy(tables.MarbleTableDic, tables.MarbleTable, &MarbleTableData::sortorder));
 }
 
 }  // namespace mirelo

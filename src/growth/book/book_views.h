@@ -7,6 +7,11 @@
 
 namespace mirelo {
 
+class ArtifactInventorySlot;
+class ItemSlot;
+class MarbleInventorySlot;
+class SkillInventorySlot;
+
 class BookView : public Component {
 public:
     void Init() { SetBookData(); }
@@ -20,7 +25,7 @@ protected:
 
     // `arguments` follow the index in each row's BookInit.
     template <class Slot, class... Args>
-    void Fill(const std::vector<int>& indices, Args... arguments);
+    void Fill(std::vector<Slot*>& slots, const std::vector<int>& indices, Args... arguments);
 
 private:
     int columns;
@@ -29,24 +34,32 @@ private:
 
 class BookView_Item : public BookView {
 public:
+    std::vector<ItemSlot*> BookItemSlot;
+
     BookView_Item() : BookView(5) {}
     void SetBookData() override;
 };
 
 class BookView_Skill : public BookView {
 public:
+    std::vector<SkillInventorySlot*> BookSkillSlot;
+
     BookView_Skill() : BookView(4) {}
     void SetBookData() override;
 };
 
 class BookView_Artifact : public BookView {
 public:
+    std::vector<ArtifactInventorySlot*> BookArtifactSlot;
+
     BookView_Artifact() : BookView(4) {}
     void SetBookData() override;
 };
 
 class BookView_Marble : public BookView {
 public:
+    std::vector<MarbleInventorySlot*> BookMarbleSlot;
+
     BookView_Marble() : BookView(4) {}
     void SetBookData() override;
 };

@@ -1,13 +1,13 @@
 #include "growth/character/character_ui.h"
 
 #include "battle/figures/figure.h"
-#include "growth/slots/item_slot.h"
+#include "battle/hero/character.h"
 #include "shell/kit/kit.h"
 
 namespace mirelo {
 namespace {
 
-constexpr int kWeaponPart = 0;
+constexpr float kShownAttackSpeed = 1.5f;
 constexpr float kLightSide = 520, kStandWidth = 400, kStandHeight = 76, kFeetAboveEdge = 62;
 
 }  // namespace
@@ -21,9 +21,19 @@ void CharacterUI::Build() {
         .Into(node());
 }
 
-void CharacterUI::UIInit() {
-    figure->Play("frontidle");
-    figure->SetWeaponGrade(EquippedGrade(kWeaponPart));
+void CharacterUI::UIInit(int characterIndex) {
+    SetCharacterAnimation("frontidle");
+    index = characterIndex;
+    figure->SetWeaponGrade(EquippedWeaponGrade());
+}
+
+void CharacterUI::SetCharacterAnimation(std::string_view trigger) {
+    figure->Play(trigger, trigger == "attack1" ? attackSpeed : 1);
+}
+
+void CharacterUI::SetCharacterStats() {
+    attackSpeed = kShownAttackSpeed;
+    figure->SetWeaponGrade(EquippedWeaponGrade());
 }
 
 }  // namespace mirelo

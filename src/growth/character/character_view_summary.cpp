@@ -3,6 +3,7 @@
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "core/common_class.h"
+#include "data/data_tables.h"
 #include "growth/character/character_ui.h"
 #include "growth/character/stats_popup.h"
 #include "growth/slots/item_slot.h"
@@ -50,7 +51,7 @@ Widget CharacterView_Summary::EquipCell(int part) {
 }
 
 void CharacterView_Summary::Init() {
-    character->UIInit();
+    character->UIInit(kHeroIndex);
     EquipItemSlotUpdate();
     Label_RebirthCount->SetKey("age", SaturatingAdd(UserDataManager::Instance().RebirthCount(), 1));
     Label_Power->SetText(Format("{0:#,0}", GameManager::Instance().character->lastPower));

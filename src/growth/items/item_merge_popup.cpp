@@ -24,7 +24,7 @@ int MaxGrade() {
 }  // namespace
 
 void ItemMergePopup::Build() {
-    Widget rows = Column(Repeat(kMaxMergeGrade, [this](int i) { return Embed(FIELD(MergeSlotList[i]), *this); }));
+    Widget rows = Column(Repeat(kMaxMergeGrade, [this](int i) { return Embed(FIELD(MergeSlotList[i])); }));
     Widget mergeAll = Row(kit::IconButton("Kit_left").OnPress(ACTION(SetMergeGradeDown)),
                           kit::Heading().Bind(FIELD(Label_MergeGrade)).Grow(),
                           kit::IconButton("Kit_right").OnPress(ACTION(SetMergeGradeUp)),
@@ -43,8 +43,13 @@ void ItemMergePopup::Build() {
 }
 
 void ItemMergePopup::Init() {
-    UpdateMergeData();
+    SetMergeData();
     SetMergeAllSettingData();
+}
+
+void ItemMergePopup::SetMergeData() {
+    UpdateMergeData();
+    for (MergeSlot* row : MergeSlotList) row->ParentPopup = this;
 }
 
 void ItemMergePopup::UpdateMergeData() {

@@ -19,6 +19,7 @@ public:
     Label* Label_MergeGrade = nullptr;
 
     void Init();
+    void SetMergeData();
     void UpdateMergeData();
     void SetMergeAllSettingData();
     void SetMergeGradeDown() { ChangeMaxGrade(-1); }

@@ -12,10 +12,8 @@ class ItemSlot;
 
 class MergeSlot : public Component {
 public:
-    explicit MergeSlot(ItemMergePopup& popup) : ParentPopup(&popup) {}
-
     int mergeGrade = 1;
-    ItemMergePopup* ParentPopup;
+    ItemMergePopup* ParentPopup = nullptr;
     Label *Label_Name = nullptr, *Label_MergeProbability = nullptr;
     std::array<ItemSlot*, kMergeMaterialCount> MaterialSlot{};
     Button *Button_SetMaterial = nullptr, *Button_SetMerge = nullptr;

@@ -1,12 +1,12 @@
 #include "growth/rebirth/rebirth_show_popup.h"
 
+#include "battle/hero/character.h"
 #include "core/scenes.h"
 #include "core/sound_manager.h"
 #include "core/wait_cache.h"
 #include "data/data_table_manager.h"
 #include "engine/scene/engine.h"
 #include "growth/rebirth/rebirth_rite.h"
-#include "growth/slots/item_slot.h"
 #include "player/user_data_manager.h"
 #include "shell/kit/kit.h"
 
@@ -16,7 +16,6 @@ namespace {
 constexpr float kStepSeconds = 0.05f, kCompleteSeconds = 1.5f;
 constexpr float kGaugeWidth = 900;
 constexpr Vec2 kGaugePlace{0, 900};
-constexpr int kWeaponPart = 0;
 
 }  // namespace
 
@@ -35,7 +34,7 @@ void RebirthShowPopup::Start() {
 }
 
 Sequence RebirthShowPopup::Show() {
-    Rite->Gather(showTime, EquippedGrade(kWeaponPart));
+    Rite->Gather(showTime, EquippedWeaponGrade());
     SoundManager::Instance().PlayFX("LevelUp");
     while (timer < showTime) {
         timer += kStepSeconds;

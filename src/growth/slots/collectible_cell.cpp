@@ -49,7 +49,11 @@ void SetRowPress(Button& button, std::function<void()> press) {
 }
 
 Widget RowCard(Widget cell, Widget below) {
-    return kit::Card(Column(std::move(cell), std::move(below)).Gap(kit::kSmallGap)).Pad(kit::kGap).With<Button>();
+    // Names may run a little wider than the cell.
+    constexpr Insets kInset{kit::kSmallGap, 0, kit::kSmallGap, 0};
+    return kit::Card(Column(cell.Margin(kInset), std::move(below)).Gap(kit::kSmallGap))
+        .Pad(kit::kSmallGap, kit::kGap)
+        .With<Button>();
 }
 
 }  // namespace mirelo

@@ -6,7 +6,10 @@
 namespace mirelo {
 
 Widget CountedRow::CardOf(Widget cell) {
-    return RowCard(std::move(cell), Stack(kit::Gauge(FIELD(Image_Gauge)).Height(kit::kTinyIcon).Bind(FIELD(Gauge)),
+    return RowCard(std::move(cell), Stack(kit::Gauge(FIELD(Image_Gauge))
+                                              .Height(kit::kTinyIcon)
+                                              .Margin(Insets{kit::kSmallGap, 0, kit::kSmallGap, 0})
+                                              .Bind(FIELD(Gauge)),
                                           kit::Caption().Bind(FIELD(Label_Count)))
                                         .Height(kit::kTinyIcon));
 }
@@ -20,8 +23,8 @@ void CountedRow::ShowCount(int count, int needed) {
 
 void CountedRow::ShowName(std::string key) {
     Gauge->SetActive(false);
-    // A name of several words takes two lines rather than shrink; a single word is never broken.
-    Label_Count->EditStyle().wraps = Localize(key).find(' ') != std::string::npos;
+    // A long name takes two lines rather than shrink.
+    Label_Count->EditStyle().wraps = true;
     Gauge->Parent()->EditStyle().height = 2 * kit::kTinyIcon - kit::kSmallGap;
     Label_Count->SetKey(std::move(key));
 }

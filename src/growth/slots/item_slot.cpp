@@ -9,12 +9,16 @@
 #include "shell/popups/popup_manager.h"
 
 namespace mirelo {
+namespace {
 
+// The table grade of the item worn on a part; 0 when there is none.
 int EquippedGrade(int part) {
     const UserDataManager& user = UserDataManager::Instance();
     const Item* worn = user.FindItem(user.ItemEquip().at(part));
     return worn ? DataTableManager::Instance().ItemTableDic[worn->Index].grade : 0;
 }
+
+}  // namespace
 
 void ItemSlot::Build() {
     Face()

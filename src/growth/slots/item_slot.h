@@ -23,7 +23,4 @@ private:
     void OpenPopupOnPress(bool isBook);
 };
 
-// The table grade of the item worn on a part; 0 when there is none.
-int EquippedGrade(int part);
-
 }  // namespace mirelo

@@ -155,6 +155,7 @@ TEST_F(Widgets, LinesBreakByTheRulesOfEachLanguage) {
         {"one two three", 4.4f, {8, 5}},   {"a\nb", 100, {2, 1}},
         {"용사는 보상을", 5.5f, {4, 3}},    // between words, although two more syllables would fit
         {"あいう。えお", 3.1f, {2, 3, 1}},  // a full stop never begins a line
+        {"ネコのクルミ", 5.1f, {3, 3}},     // a word in katakana stays whole
         {"勇者勇者", 0.1f, {1, 1, 1, 1}},
     };
     for (const auto& [text, width, expected] : cases) {
