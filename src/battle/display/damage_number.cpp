@@ -2,8 +2,10 @@
 
 #include "core/pooling_manager.h"
 #include "core/wait_cache.h"
+#include "engine/motion/camera.h"
 #include "shell/kit/basics.h"
 #include "shell/main_scene.h"
+#include "shell/main_screen/measures.h"
 
 namespace mirelo {
 namespace {
@@ -14,6 +16,7 @@ struct Look {
     Color color;
 };
 
+constexpr float kPopSeconds = 0.1f;
 constexpr float kRowHeight = 0.3f, kStackHeight = 4.5f * kRowHeight;
 constexpr float kLetterWidth = 0.55f;  // of the text's size
 constexpr float kLettersAtFullSize = 7, kLettersOfMiss = 5, kSmallestSize = 46;
@@ -62,8 +65,8 @@ Sequence DamageNumber::Float(float offsetYAdd) {
     node().opacity = 1;
     // It snaps down to size: any slower, and each pop would blot out the fight.
     const auto pop = [this](float left) { node().scale = Vec2(shrink * (1 + 2 * std::pow(left, 8.f))); };
-    pop(1);
-    Tween(node()).Value(1, 0, 0.1f, pop).Play();
+    pop(1 - Time::Delta() / kPopSeconds);  // one that a tween sets off is drawn before its own tween has moved
+    Tween(node()).Value(1, 0, kPopSeconds, pop).Play();
     co_await WaitCache::WaitSeconds(0.3f);
     isFresh = false;
     Tween(node()).FadeTo(0, 0.3f).With().MoveBy({0, 0.5, 0}, 0.3f).Play();
@@ -71,8 +74,13 @@ Sequence DamageNumber::Float(float offsetYAdd) {
     Pool::Of(node())->ReturnObject(node());
 }
 
-// It steps up to the first row without a fresh number, if there is one. Whatever it still covers gives way.
+// It steps in from the edge of the screen, and up to the first row without a fresh number if there is one.
+// Whatever it still covers gives way.
 void DamageNumber::FindRoom(float offsetYAdd) {
+    const double rightEdge =
+        MainScene::Instance().MainCamera->node().scroll.x + (kCanvasWidth - kHeroX) / kCanvasUnitsPerWorldUnit;
+    double& x = node().position.x;
+    if (x < rightEdge + width / 2) x = std::min(x, rightEdge - width / 2);
     for (float lift = 0; offsetYAdd + lift < kStackHeight; lift += kRowHeight) {
         const Vec3 place = node().position + Vec3(0, lift, 0);
         if (std::ranges::any_of(NumbersAt(place), &DamageNumber::isFresh)) continue;
