@@ -190,5 +190,17 @@ TEST_F(TutorialTest, PagesKeepTimeStillAndTheirScreenOpenWhateverElseHappens) {
     EXPECT_THAT(game.Popups(), IsEmpty());
 }
 
+TEST_F(TutorialTest, NoPageStopsTheBattleBehindThePowerSaveScreen) {
+    game.Start();
+    game.Press("Button_PowerSave");
+    game.WaitFor([] { return user().AchMonsterKillCount() > 1; }, 30, "two kills");
+    EXPECT_EQ(Cue(), "");
+
+    game.Hold(game.Require("Button_Unlock"), 1.5);
+    Obey();
+    pages.resize(6);
+    EXPECT_EQ(pages, PagesOf({{"start", 3}, {"levelup", 3}}));
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -27,6 +27,11 @@ std::string PageKey(std::string_view tutorial, int page) {
     return Format("Tutorial/tutorial_{0}_{1}", name, page);
 }
 
+// Pages behind that screen would stop the battle unseen.
+bool IsPowerSaving() {
+    return PopupManager::Instance().PowerSaveModePopup->IsRunning();
+}
+
 }  // namespace
 
 void TutorialManager::Build() {
@@ -60,7 +65,7 @@ void TutorialManager::TutorialChecker(std::string_view checker) {
 Sequence TutorialManager::Play(Run& run) {
     const Tutorial& tutorial = *run.tutorial;
     for (const TutorialStep& step : tutorial.steps) {
-        while (step.NeedsScreen() && !TakeTurn(run)) co_await WaitNextFrame();
+        while (step.NeedsScreen() && (IsPowerSaving() || !TakeTurn(run))) co_await WaitNextFrame();
         co_await Perform(run, step);
     }
     AnalyticsManager::Instance().ReportTutorialClear(tutorial.reportedStep);
