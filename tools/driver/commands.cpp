@@ -7,6 +7,7 @@
 
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
+#include "driver/autoplayer/autoplayer.h"
 #include "driver/backend_content.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
@@ -56,6 +57,15 @@ Json Stats() {
     return stats;
 }
 
+Json Play(Driver& driver, double seconds) {
+    driver.Start();
+    Autoplayer player(driver);
+    player.Play(seconds);
+    Json entries = Json::array();
+    for (const auto& entry : player.diary.entries) entries.push_back({entry.seconds, entry.kind, entry.value});
+    return {{"seconds", player.diary.Seconds()}, {"diary", std::move(entries)}, {"mishaps", player.diary.mishaps}};
+}
+
 Json Run(Driver& driver, std::string_view rest) {
     const std::string_view command = TakeWord(rest);
     if (command == "text") return driver.Text(rest);
@@ -64,6 +74,7 @@ Json Run(Driver& driver, std::string_view rest) {
     if (command == "popups") return driver.Popups();
     if (command == "stats") return Stats();
     if (command == "cue") return driver.TutorialCue() ? Json(PathOf(*driver.TutorialCue())) : Json();
+    if (command == "play") return Play(driver, Number(rest));
     if (command == "get") return driver.Get(rest);
     if (command == "set") {
         const std::string_view key = TakeWord(rest);
