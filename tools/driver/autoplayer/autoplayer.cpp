@@ -56,6 +56,7 @@ void Autoplayer::Follow(Habit& habit) {
 
 // Back to the lobby from wherever the game is.
 void Autoplayer::Settle() {
+    FollowTutorials(hands);
     ChooseSkill(hands);
     hands.BackTo(nullptr);
     SeeDungeonOut(hands);

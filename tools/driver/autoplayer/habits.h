@@ -28,6 +28,7 @@ struct Purchase {
     bool IsAffordable() const { return IsSensible(gems) && gems <= User().Gem(); }
 };
 
+void FollowTutorials(Hands& hands);
 void LevelUp(Hands& hands);
 void ClaimQuests(Hands& hands);
 void ClaimGoals(Hands& hands);

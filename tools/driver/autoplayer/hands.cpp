@@ -5,11 +5,13 @@
 #include "driver/driver.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
+#include "meta/guidance/tutorial_manager.h"
 #include "platform/ads_client.h"
 #include "shell/ads/ad_card.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
 #include "shell/popups/popup_stack.h"
+#include "shell/power_save/power_save_mode_popup.h"
 
 namespace mirelo::autoplay {
 namespace {
@@ -66,18 +68,18 @@ void Hands::Open(Button* Lobby::*button) {
     Press(*(MainScene::Instance().Lobby->*button));
 }
 
-void Hands::Back() {
-    driver.Back();
-    driver.Wait(kSecondsPerPress);
-}
-
 void Hands::BackTo(const Node* popup) {
     constexpr int kMostKeys = 60;  // some popups ignore the key for a while
     for (int keys = 0; Top() && Top() != popup; ++keys) {
         if (keys == kMostKeys) throw Thwarted(fmt::format("{} does not close", PlainName(*Top())));
         if (Top<AdCard>()) Wait(AdsClient::kCardSeconds);
         ReadTutorialPages();
-        Back();
+        if (const auto* asleep = Top<PowerSaveModePopup>()) {
+            driver.Hold(asleep->Button_Unlock->node(), PowerSaveModePopup::unlockTime + kGlanceSeconds);
+        } else {
+            driver.Back();
+        }
+        driver.Wait(kSecondsPerPress);
     }
 }
 
@@ -114,7 +116,12 @@ void Hands::WaitUntil(const std::function<bool()>& condition, double atMostSecon
 }
 
 void Hands::ReadTutorialPages() {
-    // OPEN(TutorialManager): confirm each page
+    constexpr double kSecondsPerPage = 2;
+    while (Button* page = TutorialManager::Instance().PageButton()) {
+        driver.Wait(kSecondsPerPage);
+        if (!CanPress(page->node())) return;
+        driver.Press(page->node());
+    }
 }
 
 }  // namespace mirelo::autoplay

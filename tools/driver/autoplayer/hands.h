@@ -55,7 +55,7 @@ public:
 
     // Closes every popup, then presses a button of the lobby.
     void Open(Button* Lobby::*button);
-    void Back();
+    void ReadTutorialPages();
     // Closes what has opened over the popup, or everything. An advertisement is watched to its end first.
     void BackTo(const Node* popup);
     // Presses, and closes whatever that has opened.
@@ -69,7 +69,6 @@ public:
 
 private:
     static Node& Require(std::string_view what, const std::function<bool(Node&)>& matches);
-    void ReadTutorialPages();
 
     Driver& driver;
 };

@@ -1,0 +1,70 @@
+#include "driver/autoplayer/autoplayer.h"
+
+#include "driver/monkey.h"
+#include "support/game_test.h"
+
+namespace mirelo {
+namespace {
+
+using testing::IsEmpty;
+
+class AutoplayerTest : public GameTest {
+protected:
+    void Play(double seconds) {
+        game.Start();
+        Autoplayer player(game);
+        player.Play(seconds);
+        EXPECT_THAT(player.diary.mishaps, IsEmpty());
+        EXPECT_THAT(game.Popups(), IsEmpty());
+    }
+};
+
+TEST_F(AutoplayerTest, PlaysANewAccountThroughItsFirstRebirth) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "hours of play take too long under the sanitizers";
+#endif
+    for (int day = 0; day < 3 && user().RebirthCount() == 0; ++day) {
+        Play(2 * 3600);
+        game.Relaunch(std::chrono::hours(22));
+    }
+    Play(300);
+    EXPECT_GE(user().RebirthMaxGrade(), 1);
+    EXPECT_FALSE(user().RebirthRewardClaimable());
+    EXPECT_GT(user().Quest(), 1);
+    EXPECT_THAT(user().ProductPurchaseList(), IsEmpty());
+}
+
+TEST_F(AutoplayerTest, GrowsANewHero) {
+    Play(300);
+    EXPECT_GT(user().AchMaxStage(), 5);
+    EXPECT_GT(user().CharacterLevel(), 1);
+    EXPECT_NE(user().ItemEquip().front(), 0);
+    EXPECT_THAT(user().SkillEquip(), testing::Not(IsEmpty()));
+}
+
+TEST_F(AutoplayerTest, UsesEverySystemOfAGrownPlayer) {
+    game.Login();
+    BecomePlayer("middle");
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const char* key :
+         {"Quest", "ItemEquip", "ArtifactInventory", "MarbleGachaCount", "SpiritInventory", "AwakeningLevel",
+          "AbilityInventory", "BookTotalExp", "AchievementLevel", "GachaCount", "DailyFreeGemCount", "AdsBuffTime",
+          "EventDataList", "RebirthShopPurchaseList", "SpeedDungeonStage"}) {
+        before.emplace_back(key, game.Get(key));
+    }
+    Play(400);
+    for (const auto& [key, text] : before) EXPECT_NE(game.Get(key), text) << key;
+}
+
+TEST_F(AutoplayerTest, FindsTheLobbyFromWhereverTheMonkeyLeavesHim) {
+    game.Login();
+    BecomePlayer("middle");
+    game.Start();
+    for (int round = 0; round < 25 && !HasFailure(); ++round) {
+        Monkey(game, 12);
+        Play(0);
+    }
+}
+
+}  // namespace
+}  // namespace mirelo
