@@ -10,6 +10,8 @@ using testing::IsEmpty;
 
 class AutoplayerTest : public GameTest {
 protected:
+    AutoplayerTest() : GameTest({.skipsTutorials = false}) {}
+
     void Play(double seconds) {
         game.Start();
         Autoplayer player(game);
@@ -31,6 +33,7 @@ TEST_F(AutoplayerTest, PlaysANewAccountThroughItsFirstRebirth) {
     EXPECT_GE(user().RebirthMaxGrade(), 1);
     EXPECT_FALSE(user().RebirthRewardClaimable());
     EXPECT_GT(user().Quest(), 1);
+    EXPECT_THAT(user().ClearTutorial(), testing::IsSupersetOf({"Start", "Pet", "Dungeon", "Marble", "Rebirth"}));
     EXPECT_THAT(user().ProductPurchaseList(), IsEmpty());
 }
 
