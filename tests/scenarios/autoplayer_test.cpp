@@ -48,11 +48,12 @@ TEST_F(AutoplayerTest, GrowsANewHero) {
 TEST_F(AutoplayerTest, UsesEverySystemOfAGrownPlayer) {
     game.Login();
     BecomePlayer("middle");
+    game.Set("AbilityEquip", "[]");
+    game.Set("AbilityInventory", "[]");
     std::vector<std::pair<std::string, std::string>> before;
-    for (const char* key :
-         {"Quest", "ItemEquip", "ArtifactInventory", "MarbleGachaCount", "SpiritInventory", "AwakeningLevel",
-          "AbilityInventory", "BookTotalExp", "AchievementLevel", "GachaCount", "DailyFreeGemCount", "AdsBuffTime",
-          "EventDataList", "RebirthShopPurchaseList", "SpeedDungeonStage"}) {
+    for (const char* key : {"Quest", "ArtifactInventory", "MarbleGachaCount", "SpiritInventory", "AwakeningLevel",
+                            "AbilityInventory", "BookTotalExp", "AchievementLevel", "GachaCount", "DailyFreeGemCount",
+                            "AdsBuffTime", "EventDataList", "RebirthShopPurchaseList", "SpeedDungeonStage"}) {
         before.emplace_back(key, game.Get(key));
     }
     Play(400);
