@@ -6,6 +6,7 @@
 #include "player/character_stats.h"
 #include "player/spirit_rules.h"
 #include "shell/popups/popup_manager.h"
+#include "support/double_press.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -111,7 +112,7 @@ TEST_F(Companions, AnArtifactIsUpgradedToItsCapAndThenEvolves) {
     user().SetGem(299);
     ExpectRefused("ButtonEvolution", "message_notenoughgem");
     user().SetGem(300);
-    game.Press("ButtonEvolution");
+    PressTwiceInOneFrame(game, "ButtonEvolution");
     EXPECT_EQ(user().Gem(), 0);
     EXPECT_THAT(game.Text("ArtifactPopup/Label_Name"), testing::EndsWith(" (+10)(+1)"));
     EXPECT_THAT(game.Popups(), ElementsAre("ArtifactPopup", "PetPopup"));
@@ -256,7 +257,7 @@ TEST_F(Companions, ASpiritAwakensUpToItsDungeonStageAndIsReset) {
     ExpectHeroUpToDate();
 }
 
-TEST_F(Companions, AHeldButtonQuickensAndAFullyAwakenedSpiritIsRefused) {
+TEST_F(Companions, EachPressIsOneAwakeningAndAFullyAwakenedSpiritIsRefused) {
     int allLevels = 0;
     for (const auto& effect : spirits::EffectsOf(tables().SpiritAwakeningTable.dataArray, "wolf")) {
         allLevels += effect.maxlevel;
@@ -266,14 +267,10 @@ TEST_F(Companions, AHeldButtonQuickensAndAFullyAwakenedSpiritIsRefused) {
     user().SetSpeedDungeonStage(allLevels + 1);
     Open("AwakeningButton");
 
-    // Letting go is a press too.
-    game.Hold(game.Require("ButtonAwakening"), 0.4);
+    game.Hold(game.Require("ButtonAwakening"), 2);
     EXPECT_EQ(AwakeningTotal(), 1);
-    game.Hold(game.Require("ButtonAwakening"), 1.76);  // at 0.5, 0.7, 0.9, 1.1, 1.3, 1.5, 1.6 and 1.7
-    game.Wait(0.5);
-    EXPECT_EQ(AwakeningTotal(), 1 + 8 + 1);
 
-    game.Hold(game.Require("ButtonAwakening"), 2 + 0.1 * allLevels);
+    for (int level = 1; level < allLevels; ++level) game.Press("ButtonAwakening");
     EXPECT_EQ(AwakeningTotal(), allLevels);
     ExpectRefused("ButtonAwakening", "message_spiritawakeningmax");
 }

@@ -76,20 +76,22 @@ const ArtifactTableData& ArtifactPopup::TableRow() const {
 }
 
 Artifact ArtifactPopup::Record() const {
-    const Artifact* owned = UserDataManager::Instance().FindArtifact(index);
-    return owned ? *owned : Artifact{.Index = index};
+    return {.Index = index, .UpgradeLevel = upgradeLevel, .EvolutionLevel = evolutionLevel};
 }
 
 int ArtifactPopup::UpgradeCost() const {
-    return DataTableManager::Instance().ArtifactUpgradeTableDic[Record().UpgradeLevel].costdust;
+    return DataTableManager::Instance().ArtifactUpgradeTableDic[upgradeLevel].costdust;
 }
 
 void ArtifactPopup::Init(int artifactIndex, bool isBook) {
     index = artifactIndex;
+    const Artifact* owned = UserDataManager::Instance().FindArtifact(index);
+    upgradeLevel = owned ? owned->UpgradeLevel : 0;
+    evolutionLevel = owned ? owned->EvolutionLevel : 0;
     EvolutionPopup->Close();
     const ArtifactTableData& row = TableRow();
-    Label_Name->SetLocalized([&row, record = Record()] {
-        return Format("{0} (+{1})(+{2})", Localize("Artifact/" + row.name), record.UpgradeLevel, record.EvolutionLevel);
+    Label_Name->SetLocalized([this, &row] {
+        return Format("{0} (+{1})(+{2})", Localize("Artifact/" + row.name), upgradeLevel, evolutionLevel);
     });
     ShowGrade(*Label_Grade, row.grade);
     UpdateUpgrade();
@@ -98,7 +100,7 @@ void ArtifactPopup::Init(int artifactIndex, bool isBook) {
     ArtifactSlot->Init(index);
     ArtifactSlot->HideMarks();
 
-    const bool canGrow = !isBook && UserDataManager::Instance().FindArtifact(index);
+    const bool canGrow = !isBook && owned;
     ShowEquipButtons(canGrow, kArtifactSlots.Holds(index));
     Upgrade->SetActive(canGrow);
     Evolution->SetActive(canGrow);
@@ -107,7 +109,7 @@ void ArtifactPopup::Init(int artifactIndex, bool isBook) {
 }
 
 void ArtifactPopup::UpdateUpgrade() {
-    Label_UpgradeLevel0->SetKey("artifact_upgradelevel", Record().UpgradeLevel);
+    Label_UpgradeLevel0->SetKey("artifact_upgradelevel", upgradeLevel);
     if (artifacts::CanUpgrade(TableRow(), Record())) {
         Label_UpgradeEffect->SetKey("artifact_upgradeeffect", GameRule::ArtifactUpgradeEffect_Own);
         Label_CostDust->SetText(Format("{0}/{1}", UserDataManager::Instance().Dust(), UpgradeCost()));
@@ -117,10 +119,9 @@ void ArtifactPopup::UpdateUpgrade() {
 }
 
 void ArtifactPopup::UpdateEvolution() {
-    const Artifact record = Record();
-    const auto next = artifacts::NextEvolution(TableRow(), record);
-    Label_EvolutionLevel0->SetKey("artifact_evolutionlevel", record.EvolutionLevel);
-    EvolutionCondition->SetActive(next && record.UpgradeLevel < next->upgradeLevelNeeded);
+    const auto next = artifacts::NextEvolution(TableRow(), Record());
+    Label_EvolutionLevel0->SetKey("artifact_evolutionlevel", evolutionLevel);
+    EvolutionCondition->SetActive(next && upgradeLevel < next->upgradeLevelNeeded);
     if (next) {
         Label_EvolutionEffect->SetKey("artifact_evolutioneffect", next->effectAfter - next->effectBefore);
         Label_CostGem->SetText(Format("{0}", next->gemCost));
@@ -166,16 +167,15 @@ void ArtifactPopup::ButtonUpgrade() {
 }
 
 void ArtifactPopup::ShowEvolutionPopup() {
-    const Artifact record = Record();
-    const auto next = artifacts::NextEvolution(TableRow(), record);
+    const auto next = artifacts::NextEvolution(TableRow(), Record());
     if (!next) return ToastRefusal("message_artifactevolutionmax");
-    if (record.UpgradeLevel < next->upgradeLevelNeeded) return ToastRefusal("message_notenoughartifactupgrade");
+    if (upgradeLevel < next->upgradeLevelNeeded) return ToastRefusal("message_notenoughartifactupgrade");
 
     Label_EvolutionGuide->SetKey("artifactevolution_description", Localize("Artifact/" + TableRow().name));
     Label_CurEffect->SetKey("artifactevolution_effectdes", next->effectBefore);
     Label_NextEffect->SetKey("artifactevolution_effectdes", next->effectAfter);
     Label_EvolutionGemCost->SetText(Format("{0}", next->gemCost));
-    Label_EvolutionLevel->SetKey("artifactevolution_evolutionlevel", record.EvolutionLevel, record.EvolutionLevel + 1);
+    Label_EvolutionLevel->SetKey("artifactevolution_evolutionlevel", evolutionLevel, evolutionLevel + 1);
     EvolutionPopup->Open();
 }
 

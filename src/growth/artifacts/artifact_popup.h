@@ -14,6 +14,7 @@ struct ArtifactTableData;
 class ArtifactPopup : public SimplePopupDisableOnly, public EquipButtons {
 public:
     int index = 0;
+    int upgradeLevel = 0, evolutionLevel = 0;  // both 0 for one that is not owned
     mirelo::ArtifactSlot* ArtifactSlot = nullptr;
     Label *Label_Name = nullptr, *Label_Grade = nullptr;
     Label *Label_EquipEffect_0 = nullptr, *Label_EquipEffect_1 = nullptr, *Label_EquipEffect_2 = nullptr;
@@ -44,7 +45,7 @@ private:
     Widget BuildEvolutionPopup();
 
     const ArtifactTableData& TableRow() const;
-    Artifact Record() const;  // at level 0 for one that is not owned
+    Artifact Record() const;
     int UpgradeCost() const;
     void UpdateUpgrade();
     void UpdateEvolution();

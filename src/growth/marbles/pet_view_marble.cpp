@@ -17,7 +17,7 @@ void PetView_Marble::Build() {
                kit::Amount(ResType::BlueCoin, FIELD(Label_BlueCoin)))
                .Height(kit::kButtonHeight),
            kit::List(Grid(kColumns).Bind(FIELD(MarbleInventory)))
-               .Add(kit::EmptyHint("marble_empty").Bind(FIELD(Label_Empty)))
+               .Add(EmptyListHint("Menu_marble", "marble_empty").Bind(FIELD(Label_Empty)))
                .Grow())
         .Into(node());
 }

@@ -17,6 +17,9 @@ namespace mirelo {
 namespace {
 
 constexpr const char* kEffectKeys[] = {"seal_effect_attackdamage", "seal_effect_hp", "seal_effect_criticaldamage"};
+constexpr const char* BaseImage[] = {"Seal_base_0", "Seal_base_1", "Seal_base_2"};
+constexpr const char* CenterImage[] = {"Seal_center_0", "Seal_center_1", "Seal_center_2"};
+constexpr const char* SideImage[] = {"Seal_piece_0", "Seal_piece_1", "Seal_piece_2"};
 
 }  // namespace
 
@@ -82,30 +85,31 @@ void SealSlot::Init(int sealType) {
 }
 
 void SealSlot::SetProgressData(const SealTableData& row) {
-    Image_Base->SetSprite(FindSprite(Format("Seal_base_{0}", type)));
-    Image_Center->SetSprite(FindSprite(Format("Seal_center_{0}", type)));
+    Image_Base->SetSprite(FindSprite(BaseImage[type]));
+    Image_Center->SetSprite(FindSprite(CenterImage[type]));
     for (int i = 0; i < GameRule::SealMaxProgress; ++i) {
-        SealPieceSlot_Side[i]->SetSprite(FindSprite(Format("Seal_piece_{0}", type)));
+        SealPieceSlot_Side[i]->SetSprite(FindSprite(SideImage[type]));
         SealPieceSlot_Side[i]->node().SetActive(i < row.progress);
     }
 }
 
 void SealSlot::SetMaterialData(const SealTableData& row) {
-    const std::vector<int> uids = seals::PickMaterials(row, UserDataManager::Instance().ItemInventory());
+    MaterialItem = seals::PickMaterials(row, UserDataManager::Instance().ItemInventory());
+    materialChecker = std::ranges::count(MaterialItem, 0) == 0;
     for (size_t i = 0; i < MaterialSlot.size(); ++i) {
-        MaterialSlot[i]->node().SetActive(i < uids.size());
-        if (i < uids.size()) MaterialSlot[i]->MaterialInit(uids[i], row.materialindex[i], uids[i] != 0);
+        MaterialSlot[i]->node().SetActive(i < MaterialItem.size());
+        if (i < MaterialItem.size())
+            MaterialSlot[i]->MaterialInit(MaterialItem[i], row.materialindex[i], MaterialItem[i] != 0);
     }
 }
 
 // The items are picked anew, so that one equipped or locked since the panel was filled is never taken.
 void SealSlot::Advance(std::string_view messageKey) {
-    UserDataManager& user = UserDataManager::Instance();
-    const SealTableData& row = DataTableManager::Instance().SealTableDic[index];
-    if (!seals::HasMaterials(row, user.ItemInventory())) return ToastRefusal("message_notenoughsealmaterials");
-    for (const int uid : seals::PickMaterials(row, user.ItemInventory())) RewardManager::Instance().ConsumeItem(uid);
+    SetMaterialData(DataTableManager::Instance().SealTableDic[index]);
+    if (!materialChecker) return ToastRefusal("message_notenoughsealmaterials");
+    for (const int uid : MaterialItem) RewardManager::Instance().ConsumeItem(uid);
 
-    std::vector<Seal>& owned = user.EditSealInventory();
+    std::vector<Seal>& owned = UserDataManager::Instance().EditSealInventory();
     const auto found = std::ranges::find(owned, type, &Seal::Type);
     (found != owned.end() ? *found : owned.emplace_back()) = {.Type = type, .Index = index + 1};
 

@@ -17,6 +17,8 @@ struct SealTableData;
 class SealSlot : public Component {
 public:
     int type = 0, index = 0;
+    std::vector<int> MaterialItem;  // the uids that the next step takes, 0 for one that is missing
+    bool materialChecker = false;   // none is
     Label *Label_Name = nullptr, *Label_Effect = nullptr;
     Image *Image_Grade = nullptr, *Image_Base = nullptr, *Image_Center = nullptr;
     std::array<Image*, GameRule::SealMaxProgress> SealPieceSlot_Side{};

@@ -3,7 +3,6 @@
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "engine/motion/particles.h"
-#include "growth/common/hold_repeat.h"
 #include "growth/common/toasts.h"
 #include "growth/spirits/spirit_awakening_effect_popup.h"
 #include "growth/spirits/spirit_awakening_effect_slot.h"
@@ -38,10 +37,7 @@ Widget GuideLine(std::string_view icon, Widget text) {
 
 void SpiritAwakeningPopup::Build() {
     Widget buttons = Row(kit::PlainButton("spiritawakening_reset").OnPress(ACTION(ShowSpiritAwakeningResetPopup)),
-                         kit::MainButton("spirit_awaken")
-                             .OnPress(ACTION(ButtonAwakening))
-                             .With<HoldRepeat>([this] { return ButtonAwakening(); })
-                             .Grow());
+                         kit::MainButton("spirit_awaken").OnPress(ACTION(ButtonAwakening)).Grow());
     kit::Dialog(node(), {},
                 Column(BuildHeading(), BuildEffects(), MaterialRow(Label_MaterialCount, "Label_MaterialCount"),
                        std::move(buttons))
@@ -62,10 +58,12 @@ Widget SpiritAwakeningPopup::BuildHeading() {
 }
 
 Widget SpiritAwakeningPopup::BuildEffects() {
-    size_t most = 0;
-    for (const std::string_view kind : spirits::kTypes) {
-        most = std::max(most, spirits::EffectsOf(DataTables::Shared().SpiritAwakeningTable.dataArray, kind).size());
-    }
+    const auto table = DataTables::Shared().SpiritAwakeningTable.dataArray;
+    AwakeningEffectList_Wolf = spirits::EffectsOf(table, "wolf");
+    AwakeningEffectList_Death = spirits::EffectsOf(table, "death");
+    AwakeningEffectList_Dragon = spirits::EffectsOf(table, "dragon");
+    const size_t most = std::max(
+        {AwakeningEffectList_Wolf.size(), AwakeningEffectList_Death.size(), AwakeningEffectList_Dragon.size()});
     SpiritAwakeningEffectSlot.resize(most);
     return Grid(2,
                 Repeat(static_cast<int>(most), [this](int i) { return Embed(FIELD(SpiritAwakeningEffectSlot[i])); }));
@@ -99,13 +97,14 @@ void SpiritAwakeningPopup::Init(const std::string& spiritType) {
     SpiritAwakeningDataUpdate();
     MaterialDataUpdate();
     Label_RemainCount->SetKey("spiritawakening_remaincount", maxLevel - totalLevel);
-    Label_CostGem->SetText(Format("{0}", GameRule::SpiritAwakeningResetGemCost));
+    Label_CostGem->SetText(Format("{0}", costGem));
 }
 
 void SpiritAwakeningPopup::SpiritAwakeningDataUpdate() {
     const UserDataManager& user = UserDataManager::Instance();
     targetIndex = spirits::IndexOf(type);
-    targetPool = spirits::EffectsOf(DataTableManager::Instance().SpiritAwakeningTable.dataArray, type);
+    targetPool =
+        *std::array{&AwakeningEffectList_Wolf, &AwakeningEffectList_Death, &AwakeningEffectList_Dragon}.at(targetIndex);
     maxLevel = spirits::AwakeningCap(user, targetIndex);
     totalLevel = spirits::AwakeningTotal(*user.FindSpirit(targetIndex));
     for (size_t i = 0; i < SpiritAwakeningEffectSlot.size(); ++i) {
@@ -130,17 +129,13 @@ int SpiritAwakeningPopup::GetRandomAwakeninEffect(int spiritIndex) const {
     return spirits::DrawEffect(targetPool, *UserDataManager::Instance().FindSpirit(spiritIndex));
 }
 
-bool SpiritAwakeningPopup::ButtonAwakening() {
-    const auto refuse = [](std::string_view key) {
-        ToastRefusal(key);
-        return false;
-    };
+void SpiritAwakeningPopup::ButtonAwakening() {
     UserDataManager& user = UserDataManager::Instance();
     const spirits::MaterialCounts cost = spirits::StepCost(totalLevel);
-    if (!spirits::HasMaterials(user, cost)) return refuse("message_notenoughawakeningmaterials");
-    if (totalLevel >= maxLevel) return refuse("message_notenoughawakeningcondition");
+    if (!spirits::HasMaterials(user, cost)) return ToastRefusal("message_notenoughawakeningmaterials");
+    if (totalLevel >= maxLevel) return ToastRefusal("message_notenoughawakeningcondition");
     const int effect = GetRandomAwakeninEffect(targetIndex);
-    if (effect == 0) return refuse("message_spiritawakeningmax");
+    if (effect == 0) return ToastRefusal("message_spiritawakeningmax");
 
     for (int kind = 0; kind < kMaterialKinds; ++kind) {
         RewardManager::Instance().ConsumeMaterials(kFirstMaterial + kind, cost[kind]);
@@ -158,7 +153,6 @@ bool SpiritAwakeningPopup::ButtonAwakening() {
         row->AwakeningTween->Restart();
         row->AwakeningShiny->Play();
     }
-    return true;
 }
 
 void SpiritAwakeningPopup::FinishChange(std::string_view messageKey) {
@@ -180,17 +174,16 @@ void SpiritAwakeningPopup::ShowSpiritAwakeningGuidePopup() {
 
 void SpiritAwakeningPopup::ShowSpiritAwakeningResetPopup() {
     SpiritAwakeningResetPopup->Open();
-    const spirits::MaterialCounts refund = spirits::ResetRefund(totalLevel);
+    refund = spirits::ResetRefund(totalLevel);
     for (int kind = 0; kind < kMaterialKinds; ++kind) {
         Label_ResetMaterialCount[kind]->SetText(Format("x{0}", refund[kind]));
     }
 }
 
 void SpiritAwakeningPopup::ButtonSpiritAwakeningReset() {
-    if (!PayOrRefuse(ResType::Gem, GameRule::SpiritAwakeningResetGemCost)) return;
+    if (!PayOrRefuse(ResType::Gem, costGem)) return;
     UserDataManager& user = UserDataManager::Instance();
     user.EditSpirit(targetIndex)->Awakening.clear();
-    const spirits::MaterialCounts refund = spirits::ResetRefund(totalLevel);
     for (int kind = 0; kind < kMaterialKinds; ++kind) {
         RewardManager::Instance().GetMaterials(kFirstMaterial + kind, refund[kind]);
     }

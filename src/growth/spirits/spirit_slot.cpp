@@ -52,6 +52,8 @@ void SpiritSlot::Init() {
     level = spirit.Level;
     count = spirit.Count;
     needExp = step.needExp;
+    awakeningTotalLevel = spirits::AwakeningTotal(spirit);
+    awakeningMaxLevel = spirits::AwakeningCap(user, index);
 
     for (size_t i = 0; i < Label_Effect.size(); ++i) {
         ShowEffect(*Label_Effect[i], step.effects[i].first, step.effects[i].second);
@@ -67,8 +69,7 @@ void SpiritSlot::Init() {
                                                 : Format("{0}/{1}", count, Localize("spirit_levelmax"));
     });
     AwakeningButton->node().SetActive(level > 0);
-    Label_AwakeningCount->SetText(
-        Format("{0}/{1}", spirits::AwakeningTotal(spirit), spirits::AwakeningCap(user, index)));
+    Label_AwakeningCount->SetText(Format("{0}/{1}", awakeningTotalLevel, awakeningMaxLevel));
     NotiLevelUp->SetActive(spirits::CanLevelUp(spirit, row));
     NotiAwakening->SetActive(spirits::CanAwaken(spirit, user));
 }

@@ -16,6 +16,7 @@ public:
     const std::string spiritType;
     const int index;
     int level = 0, count = 0, needExp = 0;
+    int awakeningTotalLevel = 0, awakeningMaxLevel = 0;
     Label *Label_Name = nullptr, *Label_Level = nullptr, *Label_Cost = nullptr, *Label_AwakeningCount = nullptr;
     std::array<Label*, 2> Label_Effect{};
     Button* AwakeningButton = nullptr;
