@@ -94,9 +94,9 @@ Sequence Character::TakeHit(double amount, float delayTime, int damageType, floa
     EffectManager::Instance().PlaceEffect(*PoolingManager::Instance().Pool_HitEffect, node().position);
     if (hp > 0) co_return;
     if (GameManager::Instance().isNormalPlaying) SetKilled();
-    // Each does nothing unless its run is proceeding.
-    RaidDungeonManager::Instance().SetRaidDungeonOver(false);
-    AttributeDungeonManager::Instance().SetAttributeDungeonOver(false);
+    if (auto& raid = RaidDungeonManager::Instance(); raid.isRaidDungeonProceeding) raid.SetRaidDungeonOver(false);
+    if (auto& run = AttributeDungeonManager::Instance(); run.isAttributeDungeonProceeding)
+        run.SetAttributeDungeonOver(false);
 }
 
 void Character::SetKilled() {

@@ -16,6 +16,12 @@
 namespace mirelo {
 namespace {
 
+// In the order of `kDungeons`.
+constexpr std::array kEnter{&DungeonPopup::EnterSpeedDungeon, &DungeonPopup::EnterRaidDungeon,
+                            &DungeonPopup::EnterAttributeDungeon};
+constexpr std::array kQuickClear{&DungeonPopup::QuickClearSpeedDungeon, &DungeonPopup::QuickClearRaidDungeon,
+                                 &DungeonPopup::QuickClearAttributeDungeon};
+
 // All zeros before the first stage and after the last.
 DungeonRow RowOrNone(const DungeonKind& kind, int stage) {
     return stage >= 1 && stage <= GameRule::SpiritDungeonMaxStage ? kind.row(stage) : DungeonRow{};
@@ -56,15 +62,17 @@ void DungeonPopup::ShowDungeonEnterPopup(std::string_view dungeon) {
     const DungeonKind* kind = DungeonKind::Find(dungeon);
     if (!kind) return;
     if (!kind->IsUnlocked()) return ToastRefusal("message_cannotenterdungeon");
-    DungeonEnterPopup->Open();
+    DungeonEnterPopup->node().SetActive(true);
+    PopupManager::Instance().AddOpenPopupStack(DungeonEnterPopup->node());
     Label_DungeonName->SetKey(kind->NameKey());
     Label_DungeonAdvice->SetKey("Dungeon/" + kind->row(ShownStage(*kind)).description);
     Image_Dungeon->SetSprite(FindSprite("Dungeon_" + std::string(kind->name)));
 
+    const auto place = std::ranges::find(kDungeons, kind) - kDungeons.begin();
     const int quickClearStage = kind->clearedStage(), enterStage = quickClearStage + 1;
-    quickClear.Show(*kind, quickClearStage, [=, this] { QuickClearDungeon(*kind, quickClearStage); });
+    quickClear.Show(*kind, quickClearStage, [=, this] { (this->*kQuickClear[place])(quickClearStage); });
     quickClear.slots[1]->Init(ResType::Gold, DungeonBossGold());
-    challenge.Show(*kind, enterStage, [=, this] { EnterDungeon(*kind, enterStage); });
+    challenge.Show(*kind, enterStage, [=, this] { (this->*kEnter[place])(enterStage); });
     const int gems = RowOrNone(*kind, enterStage).firstcleargem;
     challenge.slots[1]->Init(ResType::Gem, gems);
     challenge.slots[1]->node().SetActive(gems > 0);

@@ -28,8 +28,12 @@ public:
     void ShowNoDungeonTicketPopup();
 
     // Entering needs a ticket, but only a clear takes it.
-    void EnterDungeon(const DungeonKind& kind, int stage);
-    void QuickClearDungeon(const DungeonKind& kind, int stage);
+    void EnterSpeedDungeon(int stage) { EnterDungeon(kSpeedDungeon, stage); }
+    void EnterRaidDungeon(int stage) { EnterDungeon(kRaidDungeon, stage); }
+    void EnterAttributeDungeon(int stage) { EnterDungeon(kAttributeDungeon, stage); }
+    void QuickClearSpeedDungeon(int stage) { QuickClearDungeon(kSpeedDungeon, stage); }
+    void QuickClearRaidDungeon(int stage) { QuickClearDungeon(kRaidDungeon, stage); }
+    void QuickClearAttributeDungeon(int stage) { QuickClearDungeon(kAttributeDungeon, stage); }
 
     void Build() override;
 
@@ -49,7 +53,10 @@ private:
         void Show(const DungeonKind& kind, int stage, std::function<void()> take) const;
     };
 
-    Widget MakePanel(const DungeonKind& kind, Panel& panel);
+    void EnterDungeon(const DungeonKind& kind, int stage);
+    void QuickClearDungeon(const DungeonKind& kind, int stage);
+
+    Widget MakePanel(int dungeon);
     Widget MakeEnterPanel();
     static Widget MakeOffer(Offer& offer, const std::string& name, const std::string& key, Color face,
                             std::string_view unavailableSprite);

@@ -9,6 +9,18 @@ namespace {
 
 constexpr float kPictureAspect = 1240.f / 440;
 
+struct PanelNames {
+    std::string_view stage, power, limit, baseInfo, lock, noti;
+};
+constexpr PanelNames kPanelNames[] = {
+    {"Label_Speed_Stage", "Label_Speed_RecommendPower", "Label_Speed_Limit", "Speed_BaseInfo", "Speed_Lock",
+     "DungeonNoti_Speed"},
+    {"Label_Raid_DungeonStage", "Label_Raid_RecommendPower", "Label_Raid_Limit", "Raid_BaseInfo", "Raid_Lock",
+     "DungeonNoti_Raid"},
+    {"Label_Attribute_DungeonStage", "Label_Attribute_RecommendPower", "Label_Attribute_Limit", "Attribute_BaseInfo",
+     "Attribute_Lock", "DungeonNoti_Attribute"},
+};
+
 // The pictures leave their left half dark, for words.
 Widget OnPicture(Widget words) {
     return Row(words.Grow(), Widget().Grow()).Pad(kit::kLargeGap + kit::kSmallGap, kit::kLargeGap).Cover();
@@ -25,35 +37,34 @@ void DungeonPopup::Build() {
                          kit::Amount(ResType::DungeonTicket, FIELD(Label_DungeonTicket)),
                          kit::IconButton("Kit_add", kit::kConfirm).OnPress(ACTION(ShowNoDungeonTicketPopup)));
     kit::Dialog(node(), "dungeon_header",
-                Column(std::move(tickets),
-                       Repeat(kDungeons.size(), [this](int i) { return MakePanel(*kDungeons[i], panels[i]); })),
+                Column(std::move(tickets), Repeat(kDungeons.size(), [this](int i) { return MakePanel(i); })),
                 {.wide = true});
     MakeEnterPanel().Into(node());
     Embed(FIELD(NoDungeonTicketPopup)).Cover().Hidden().Into(node());
 }
 
-Widget DungeonPopup::MakePanel(const DungeonKind& kind, Panel& panel) {
-    const std::string name(kind.notice.substr(std::string_view("Dungeon").size()));  // "Speed"
-    const std::string stageName = "Label_" + name + (&kind == &kSpeedDungeon ? "_Stage" : "_DungeonStage");
+Widget DungeonPopup::MakePanel(int dungeon) {
+    const DungeonKind& kind = *kDungeons[dungeon];
+    const PanelNames& names = kPanelNames[dungeon];
+    Panel& panel = panels[dungeon];
 
-    Widget info =
-        Column(kit::Heading().Colored(kit::kMain).TextAlign(0).Bind(MakeField(panel.Label_Stage, stageName)),
-               IconLine(kit::Picture("Menu_power"),
-                        kit::Line().Bind(MakeField(panel.Label_RecommendPower, "Label_" + name + "_RecommendPower"))),
-               IconLine(Widget().With<Image>(kit::ResourceSprite(kind.SpiritType())),
-                        kit::Line("dungeon_" + std::string(kind.name) + "_reward")));
-    info.Gap(kit::kSmallGap).Bind(MakeField(panel.BaseInfo, name + "_BaseInfo"));
+    Widget info = Column(
+        kit::Heading().Colored(kit::kMain).TextAlign(0).Bind(MakeField(panel.Label_Stage, names.stage)),
+        IconLine(kit::Picture("Menu_power"), kit::Line().Bind(MakeField(panel.Label_RecommendPower, names.power))),
+        IconLine(Widget().With<Image>(kit::ResourceSprite(kind.SpiritType())),
+                 kit::Line("dungeon_" + std::string(kind.name) + "_reward")));
+    info.Gap(kit::kSmallGap).Bind(MakeField(panel.BaseInfo, names.baseInfo));
 
-    Widget limit = kit::Body().TextAlign(0).Bind(MakeField(panel.Label_Limit, "Label_" + name + "_Limit"));
+    Widget limit = kit::Body().TextAlign(0).Bind(MakeField(panel.Label_Limit, names.limit));
     Widget lock = kit::Rounded(kit::kInk.WithAlpha(0.72f))
                       .Add(OnPicture(Row(kit::Icon("Kit_lock", kit::kMediumIcon), limit.Grow())))
                       .Cover();
 
     return kit::Picture("Dungeon_" + std::string(kind.name))
         .Aspect(kPictureAspect)
-        .Add(lock.Bind(MakeField(panel.Lock, name + "_Lock")),
+        .Add(lock.Bind(MakeField(panel.Lock, names.lock)),
              OnPicture(Column(kit::Title(kind.NameKey()).TextAlign(0), std::move(info)).Gap(kit::kSmallGap).Justify(0)),
-             kit::RedDot(MakeField(panel.Noti, "DungeonNoti_" + name)))
+             kit::RedDot(MakeField(panel.Noti, names.noti)))
         .OnPress({"ShowDungeonEnterPopup", [this, &kind] { ShowDungeonEnterPopup(kind.name); }});
 }
 

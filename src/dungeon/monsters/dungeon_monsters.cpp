@@ -49,7 +49,7 @@ void SpeedDungeonMonster::SetKilled() {
     SoundManager::Instance().PlayFX("MonsterDie");
     SpeedDungeonManager& run = SpeedDungeonManager::Instance();
     if (++run.monsterKillCount >= GameRule::SpeedDungeonMonsterCount) run.SetSpeedDungeonOver(true);
-    if (run.isProceeding && GameManager::Instance().monsterList.empty()) run.SpeedDungeonMonsterSpawn();
+    if (run.isSpeedDungeonProceeding && GameManager::Instance().monsterList.empty()) run.SpeedDungeonMonsterSpawn();
     Vanish();
 }
 

@@ -4,7 +4,6 @@
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
 #include "dungeon/monsters/dungeon_monsters.h"
-#include "dungeon/views/dungeon_view.h"
 #include "engine/motion/physics.h"
 #include "shell/main_scene.h"
 
@@ -14,6 +13,21 @@ namespace {
 constexpr double kDepthStep = -0.01;  // from one monster of a wave to the next
 
 }  // namespace
+
+void SpeedDungeonManager::Prepare() {
+    SetSpeedDungeonData();
+    dungeonView_SpeedDungeon = MainScene::Instance().DungeonView->ShowSpeedDungeonView();
+}
+
+void SpeedDungeonManager::SetSpeedDungeonData() {
+    ResetClock();
+    monsterKillCount = 0;
+}
+
+void SpeedDungeonManager::SetSpeedDungeonPlaying() {
+    SpeedDungeonMonsterSpawn();
+    Proceed();
+}
 
 void SpeedDungeonManager::SpeedDungeonMonsterSpawn() {
     GameManager& game = GameManager::Instance();
@@ -25,21 +39,44 @@ void SpeedDungeonManager::SpeedDungeonMonsterSpawn() {
     }
 }
 
-DungeonRunView& SpeedDungeonManager::ShowView() {
-    return MainScene::Instance().DungeonView->ShowSpeedDungeonView();
+void RaidDungeonManager::Prepare() {
+    SetRaidDungeonUserData();
+    dungeonView_RaidDungeon = MainScene::Instance().DungeonView->ShowRaidDungeonView();
 }
 
-DungeonRunView& RaidDungeonManager::ShowView() {
-    return MainScene::Instance().DungeonView->ShowRaidDungeonView();
+void RaidDungeonManager::SetRaidDungeonPlaying() {
+    RaidDungeonMonsterSpawn();
+    Proceed();
+}
+
+void RaidDungeonManager::RaidDungeonMonsterSpawn() {
+    raidDungeonMonster = SpawnBoss();
+    dungeonView_RaidDungeon->UpdateAttributeMonsterInfo();
 }
 
 void RaidDungeonManager::StopMonsters() {
-    if (boss) boss->boxCollider->SetEnabled(false);
-    BossRun::StopMonsters();
+    if (!raidDungeonMonster) return;
+    raidDungeonMonster->boxCollider->SetEnabled(false);
+    raidDungeonMonster->SetMonsterAction(Monster::MonsterState::Over);
 }
 
-DungeonRunView& AttributeDungeonManager::ShowView() {
-    return MainScene::Instance().DungeonView->ShowAttributeDungeonDungeonView();
+void AttributeDungeonManager::Prepare() {
+    SetAttributeDungeonData();
+    dungeonView_AttributeDungeon = MainScene::Instance().DungeonView->ShowAttributeDungeonDungeonView();
+}
+
+void AttributeDungeonManager::SetAttributeDungeonPlaying() {
+    AttributeDungeonMonsterSpawn();
+    Proceed();
+}
+
+void AttributeDungeonManager::AttributeDungeonMonsterSpawn() {
+    attributeDungeonMonster = SpawnBoss();
+    dungeonView_AttributeDungeon->UpdateAttributeMonsterInfo();
+}
+
+void AttributeDungeonManager::StopMonsters() {
+    if (attributeDungeonMonster) attributeDungeonMonster->SetMonsterAction(Monster::MonsterState::Over);
 }
 
 }  // namespace mirelo

@@ -9,7 +9,6 @@
 #include "core/wait_cache.h"
 #include "data/data_table_manager.h"
 #include "dungeon/monsters/dungeon_monsters.h"
-#include "dungeon/views/dungeon_run_view.h"
 
 namespace mirelo {
 namespace {
@@ -21,11 +20,13 @@ constexpr float kSetUpSeconds = 1.5f, kWindDownSeconds = 1.5f;
 void DungeonRun::Begin(int enterStage) {
     stage = enterStage;
     GameManager::Instance().ClearField();
+    Prepare();
+    manager.RestartSequence(phase, SetUp());
+}
+
+void DungeonRun::ResetClock() {
     isProceeding = false;
     timer = kind.seconds;
-    ResetProgress();
-    view = &ShowView();
-    manager.RestartSequence(phase, SetUp());
 }
 
 Sequence DungeonRun::SetUp() {
@@ -34,23 +35,38 @@ Sequence DungeonRun::SetUp() {
     game.SpawnCharacter();
     BackgroundController::Instance().DungeonInit();
     co_await WaitCache::WaitSeconds(kSetUpSeconds);
-    Spawn();
+    Play();
+}
+
+DungeonBoss& DungeonRun::SpawnBoss() {
+    GameManager& game = GameManager::Instance();
+    const MonsterTableData& row = DataTableManager::Instance().MonsterTableDic[Row().monsterindex];
+    const Template& model = ResourceManager::Instance().LoadMonsterAsset(row.modeltemplate);
+    DungeonBoss& boss = *Instantiate(model, *game.MonsterObject).Get<DungeonBoss>();
+    boss.Init(row.index, game.SpawnPosition());
+    boss.isBoss = true;
+    game.monsterList.emplace_back(boss);
+    game.character->ShowHpbar(true);
+    return boss;
+}
+
+void DungeonRun::Proceed() {
     isProceeding = true;
     SkillManager::Instance().Init();
     PetManager::Instance().Init();
-    game.character->SetCharacterAction(Character::CharacterState::Move);
+    GameManager::Instance().character->SetCharacterAction(Character::CharacterState::Move);
 }
 
 void DungeonRun::CountDown() {
     if (!isProceeding) return;
     timer -= Time::Delta();
-    view->UpdateStatus();
+    ShowStatus();
     if (timer <= 0) End(false);
 }
 
 void DungeonRun::End(bool isClear) {
     if (!isProceeding) return;
-    view->UpdateStatus();
+    ShowStatus();
     manager.RestartSequence(phase, WindDown(isClear));
 }
 
@@ -62,23 +78,7 @@ Sequence DungeonRun::WindDown(bool isClear) {
     SkillManager::Instance().StopActiveSkills();
     GameManager::Instance().character->SetCharacterAction(isClear ? DungeonClear : DungeonOver);
     co_await WaitCache::WaitSeconds(kWindDownSeconds);
-    view->SetOverStatus(isClear);
-}
-
-void BossRun::Spawn() {
-    GameManager& game = GameManager::Instance();
-    const MonsterTableData& row = DataTableManager::Instance().MonsterTableDic[Row().monsterindex];
-    const Template& model = ResourceManager::Instance().LoadMonsterAsset(row.modeltemplate);
-    boss = Instantiate(model, *game.MonsterObject).Get<DungeonBoss>();
-    boss->Init(row.index, game.SpawnPosition());
-    boss->isBoss = true;
-    game.monsterList.emplace_back(*boss);
-    game.character->ShowHpbar(true);
-    view->UpdateAttributeMonsterInfo();
-}
-
-void BossRun::StopMonsters() {
-    if (boss) boss->SetMonsterAction(Monster::MonsterState::Over);
+    ShowOutcome(isClear);
 }
 
 }  // namespace mirelo

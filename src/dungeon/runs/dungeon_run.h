@@ -7,7 +7,6 @@
 namespace mirelo {
 
 class DungeonBoss;
-class DungeonRunView;
 
 class DungeonRun {
 public:
@@ -25,14 +24,18 @@ protected:
     DungeonRun(Component& manager, const DungeonKind& kind) : kind(kind), manager(manager) {}
     ~DungeonRun() = default;
 
-    void CountDown();  // the manager calls it each frame
+    // The steps that the dungeons share.
+    void ResetClock();
+    DungeonBoss& SpawnBoss();
+    void Proceed();    // once the monsters stand
+    void CountDown();  // each frame
 
-    virtual void ResetProgress() {}
-    virtual DungeonRunView& ShowView() = 0;
-    virtual void Spawn() = 0;
+    // What each does at the turns of a run, in their order.
+    virtual void Prepare() = 0;
+    virtual void Play() = 0;
+    virtual void ShowStatus() = 0;
     virtual void StopMonsters() {}
-
-    DungeonRunView* view = nullptr;
+    virtual void ShowOutcome(bool isClear) = 0;
 
 private:
     Sequence SetUp();
@@ -40,19 +43,6 @@ private:
 
     Component& manager;
     SequenceHandle phase;
-};
-
-// A run that is won by felling one boss.
-class BossRun : public DungeonRun {
-public:
-    Handle<DungeonBoss> boss;
-
-protected:
-    using DungeonRun::DungeonRun;
-    ~BossRun() = default;
-
-    void Spawn() override;
-    void StopMonsters() override;
 };
 
 }  // namespace mirelo

@@ -59,7 +59,7 @@ Widget DungeonRunView::MakeButtons() {
     Widget next = runButton("dungeon_next", FIELD(Label_NextCostKey), kit::kConfirm).Bind(FIELD(Button_Next));
     return Row(exit.OnPress(ACTION(ButtonExit)).Bind(FIELD(Button_Exit)).Grow(), retry.Height(kButtonRowHeight).Grow(),
                next.Height(kButtonRowHeight).Grow(),
-               proceeding.OnPress(ACTION(ButtonProceeding)).Bind(FIELD(Button_Proceeding)).Named(proceedingName).Grow())
+               proceeding.OnPress(ACTION(ButtonProceeding)).Bind(FIELD(Button_Proceeding)).Grow())
         .Height(kButtonRowHeight);
 }
 

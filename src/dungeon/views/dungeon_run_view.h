@@ -9,8 +9,7 @@ namespace mirelo {
 
 class DungeonRunView : public Component {
 public:
-    explicit DungeonRunView(const DungeonKind& kind, std::string proceedingName = "Button_Proceeding")
-        : kind(kind), proceedingName(std::move(proceedingName)) {}
+    explicit DungeonRunView(const DungeonKind& kind) : kind(kind) {}
 
     Graphic* Image_RemainTimeGauge = nullptr;
     Label *Label_RemainTime = nullptr, *Label_Description = nullptr;
@@ -18,9 +17,7 @@ public:
     Node *Button_Exit = nullptr, *Button_Retry = nullptr, *Button_Next = nullptr, *Button_Proceeding = nullptr;
 
     void Init();
-    void UpdateStatus();
     virtual void UpdateAttributeMonsterInfo() = 0;
-    void SetOverStatus(bool isClear);
 
     // After a clear the stored stage has moved on, so this also starts the next.
     void ButtonRetry();
@@ -33,6 +30,8 @@ public:
 
 protected:
     static Widget Meter(std::string_view sprite, Widget gauge);
+    void UpdateStatus();
+    void SetOverStatus(bool isClear);
 
     virtual Widget MakeProgress() = 0;
     virtual Widget MakeMonsterInfo() = 0;
@@ -44,7 +43,6 @@ private:
     Widget MakeButtons();
     Sequence Exit();
 
-    std::string proceedingName;
     Handle<CanvasGroup> lobby;
     bool awaitsChoice = false;  // from the end of a run until exit or retry is taken
 };

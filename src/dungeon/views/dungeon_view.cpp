@@ -42,10 +42,6 @@ void DungeonView_SpeedDungeon::UpdateAttributeMonsterInfo() {
     Label_Dodge->SetText(Format("{0:p2}", dodge));
 }
 
-const DungeonBoss* BossDungeonView::Boss() const {
-    return static_cast<const BossRun&>(kind.run()).boss.Get();
-}
-
 Widget BossDungeonView::MakeProgress() {
     return Meter("Menu_skull", kit::Gauge(FIELD(Image_RemainDamageGauge), kit::kDanger, FIELD(Label_RemainDamage)));
 }
@@ -73,8 +69,23 @@ void BossDungeonView::UpdateAttributeMonsterInfo() {
         Label_Attribute[i]->SetText(boss ? Format("{0:p0}", (boss->*Shown().values)[i]) : kNoValue);
 }
 
+void DungeonView_RaidDungeon::Build() {
+    BossDungeonView::Build();
+    Button_Proceeding->name = "Button_RaidProceeding";
+    Button_Proceeding->Get<Button>()->action = [this] { ButtonRaidProceeding(); };
+    Button_Exit->Get<Button>()->action = [this] { ButtonExitRaidDungeon(); };
+}
+
+const DungeonBoss* DungeonView_RaidDungeon::Boss() const {
+    return RaidDungeonManager::Instance().raidDungeonMonster.Get();
+}
+
 BossDungeonView::ShownValues DungeonView_RaidDungeon::Shown() const {
     return {&Combatant::attributePenetrate, "dungeon_penetration", "Label_AttributePenetrate_"};
+}
+
+const DungeonBoss* DungeonView_AttributeDungeon::Boss() const {
+    return AttributeDungeonManager::Instance().attributeDungeonMonster.Get();
 }
 
 BossDungeonView::ShownValues DungeonView_AttributeDungeon::Shown() const {
@@ -85,12 +96,6 @@ void DungeonView::Build() {
     Embed(FIELD(DungeonView_SpeedDungeon)).Hidden().Into(node());
     Embed(FIELD(DungeonView_RaidDungeon)).Hidden().Into(node());
     Embed(FIELD(DungeonView_AttributeDungeon)).Hidden().Into(node());
-}
-
-DungeonRunView& DungeonView::Show(DungeonRunView& view) {
-    view.node().SetActive(true);
-    view.Init();
-    return view;
 }
 
 }  // namespace mirelo

@@ -15,6 +15,8 @@ public:
 
     Label *Label_MonsterKillCount = nullptr, *Label_Dodge = nullptr;
 
+    void UpdateSpeedDungeonStatus() { UpdateStatus(); }
+    void SetSpeedDungeonOverStatus(bool isClear) { SetOverStatus(isClear); }
     void UpdateAttributeMonsterInfo() override;
 
 private:
@@ -40,9 +42,9 @@ protected:
         std::string_view titleKey, labelName;
     };
     virtual ShownValues Shown() const = 0;
+    virtual const DungeonBoss* Boss() const = 0;  // null until it has come
 
 private:
-    const DungeonBoss* Boss() const;
     Widget MakeProgress() override;
     Widget MakeMonsterInfo() override;
     void UpdateProgress() override;
@@ -50,18 +52,30 @@ private:
 
 class DungeonView_RaidDungeon : public BossDungeonView {
 public:
-    DungeonView_RaidDungeon() : BossDungeonView(kRaidDungeon, "Button_RaidProceeding") {}
+    DungeonView_RaidDungeon() : BossDungeonView(kRaidDungeon) {}
+
+    void UpdateRaidDungeonStatus() { UpdateStatus(); }
+    void SetRaidDungeonOverStatus(bool isClear) { SetOverStatus(isClear); }
+    void ButtonRaidProceeding() { ButtonProceeding(); }
+    void ButtonExitRaidDungeon() { ButtonExit(); }
+
+    void Build() override;
 
 private:
     ShownValues Shown() const override;
+    const DungeonBoss* Boss() const override;
 };
 
 class DungeonView_AttributeDungeon : public BossDungeonView {
 public:
     DungeonView_AttributeDungeon() : BossDungeonView(kAttributeDungeon) {}
 
+    void UpdateAttributeDungeonStatus() { UpdateStatus(); }
+    void SetAttributeDungeonOverStatus(bool isClear) { SetOverStatus(isClear); }
+
 private:
     ShownValues Shown() const override;
+    const DungeonBoss* Boss() const override;
 };
 
 class DungeonView : public Component {
@@ -70,14 +84,21 @@ public:
     mirelo::DungeonView_RaidDungeon* DungeonView_RaidDungeon = nullptr;
     mirelo::DungeonView_AttributeDungeon* DungeonView_AttributeDungeon = nullptr;
 
-    DungeonRunView& ShowSpeedDungeonView() { return Show(*DungeonView_SpeedDungeon); }
-    DungeonRunView& ShowRaidDungeonView() { return Show(*DungeonView_RaidDungeon); }
-    DungeonRunView& ShowAttributeDungeonDungeonView() { return Show(*DungeonView_AttributeDungeon); }
+    mirelo::DungeonView_SpeedDungeon* ShowSpeedDungeonView() { return Show(DungeonView_SpeedDungeon); }
+    mirelo::DungeonView_RaidDungeon* ShowRaidDungeonView() { return Show(DungeonView_RaidDungeon); }
+    mirelo::DungeonView_AttributeDungeon* ShowAttributeDungeonDungeonView() {
+        return Show(DungeonView_AttributeDungeon);
+    }
 
     void Build() override;
 
 private:
-    static DungeonRunView& Show(DungeonRunView& view);
+    template <class View>
+    static View* Show(View* view) {
+        view->node().SetActive(true);
+        view->Init();
+        return view;
+    }
 };
 
 }  // namespace mirelo
