@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "growth/rebirth/rebirth_popup.h"
@@ -85,6 +86,21 @@ TEST_F(Rebirth, TheTransitionCannotBeDismissed) {
     EXPECT_EQ(game.Text("Label_Propgress"), TextOf("rebirthshow_complete"));
     WaitForTheNewLife();
     ExpectNewLife();
+}
+
+TEST_F(Rebirth, DoesNotWaitForTheBackendAndOutlivesItsLateAnswers) {
+    OpenConfirmation();
+    RequestQueue& requests = game.game().platform.requests;
+    requests.Intercept([](const ApiRequest&) { return RequestFault::Hang(); });
+    game.Press("SetRebirth");
+    WaitForTheNewLife();
+    ExpectNewLife();
+
+    requests.Intercept({});
+    game.WaitFor([&] { return requests.Idle(); }, 15, "the time-outs");
+    game.Relaunch();
+    game.Start();
+    EXPECT_EQ(user().RebirthMaxGrade(), kHeld + 1);
 }
 
 TEST_F(Rebirth, QuittingDuringTheTransitionLeavesItWhole) {
