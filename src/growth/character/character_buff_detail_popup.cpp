@@ -60,7 +60,12 @@ void CharacterBuffDetailPopup::Init(Stat type) {
     // As a double, so that a large total keeps more than a float's seven digits.
     Label_Total->SetText(Format("{0:f2}", static_cast<double>(stats.Calculate_Total(type))));
     ShowBonus(*Label_Buff, stats.Calculate_BuffPercent(type));
-    for (size_t i = 0; i < Label_Source.size(); ++i) ShowBonus(*Label_Source[i], (stats.*kSources[i].calculate)(type));
+    // The member is taken out first: GCC 12's bounds check of an array inside a call through a member pointer
+    // reads the index before setting it.
+    for (size_t i = 0; i < Label_Source.size(); ++i) {
+        const auto calculate = kSources[i].calculate;
+        ShowBonus(*Label_Source[i], (stats.*calculate)(type));
+    }
     const float ability = stats.Calculate_Ability(type);
     ShowShare(*Label_Buff_SkillCombination, Format("(x{0:f2})", ability), ability > 1);
 }
