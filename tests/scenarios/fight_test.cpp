@@ -95,7 +95,7 @@ TEST_F(FightTest, AWavePaysItsStagesGoldAndABossCountsTheBonusTwice) {
     EXPECT_EQ(user().LastStage(), stage + 1);
 }
 
-TEST_F(FightTest, ARegionsEndPaysItsRewardAndChangesTheMap) {
+TEST_F(FightTest, ARegionsEndPaysItsRewardChangesTheMapAndStartsTheCountAgain) {
     StartAt(25);
     SkipToBoss();
     user().SetGold(0);
@@ -105,6 +105,12 @@ TEST_F(FightTest, ARegionsEndPaysItsRewardAndChangesTheMap) {
     EXPECT_EQ(user().ItemInventory().size(), items + 5);
     EXPECT_EQ(BackgroundController::Instance()._Map->Index, Stage(26).mapindex);
     EXPECT_TRUE(game.Shown("SplashRegionClear"));
+    EXPECT_FALSE(game.Shown("Label_RemainStage"));
+
+    SkipToBoss();
+    Smite(first());
+    EXPECT_TRUE(game.Shown("SplashStageClear"));
+    EXPECT_EQ(game.Text("Label_RemainStage"), TextOf("regionclear_remainstage", 24));
 }
 
 TEST_F(FightTest, TheLastStageIsReplayed) {

@@ -127,6 +127,15 @@ TEST_F(MainScreen, TheBackKeyClosesTheNewestPopupAndThenOffersToLeave) {
     EXPECT_THAT(game.Popups(), ElementsAre("ExitPopup"));
 }
 
+TEST_F(MainScreen, TheStageAndBuffPopupsStayShutWhileADungeonHoldsTheField) {
+    Begin();
+    GameManager::Instance().SetNormalDefeatedAndSpeedDungeonInit(1);
+    game.Wait(2);
+    PopupManager::Instance().Show_StageInfoPopup();
+    PopupManager::Instance().Show_AdsBuffPopup();
+    EXPECT_THAT(game.Popups(), IsEmpty());
+}
+
 TEST_F(MainScreen, TheWaitOverlayHoldsTimeAndInputUntilTheFirstRelease) {
     Begin();
     main().ShowServerLoading(true);
