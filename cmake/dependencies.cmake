@@ -10,5 +10,6 @@ find_package(spdlog REQUIRED)
 enable_language(C)  # SQLiteCpp's package looks for threads with the C compiler.
 find_package(SQLiteCpp REQUIRED)
 find_package(GTest REQUIRED)
+find_package(OpenSSL REQUIRED)  # The tests make certificates of their own.
 find_package(benchmark REQUIRED)
 find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, which sees Debian's modules.

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include "platform/platform.h"
 #include "server/http_front.h"
@@ -110,6 +113,59 @@ TEST_F(BackendClientTest, ASessionGoesOnAfterTheServerWasAway) {
     EXPECT_EQ(Save("1").error.code, BackendCode::NoConnection);
     front.emplace(*server, "127.0.0.1", port);
     EXPECT_TRUE(Save("2"));
+}
+
+// A certificate that no authority vouches for, as anyone in the way could make.
+class SelfSignedServer {
+public:
+    SelfSignedServer() {
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+        X509_set_pubkey(certificate, key);
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509_sign(certificate, key, EVP_sha256());
+
+        server.emplace(certificate, key);
+        server->Get(api::kTime, [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
+            response.set_content(R"({"ok":true})", "application/json");
+        });
+        port = server->bind_to_any_port("127.0.0.1");
+        listener = std::thread([this] { server->listen_after_bind(); });
+        while (!server->is_running()) std::this_thread::yield();
+    }
+    ~SelfSignedServer() {
+        server->stop();
+        listener.join();
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+    }
+    std::string Url() const { return "https://127.0.0.1:" + std::to_string(port); }
+
+private:
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    std::optional<httplib::SSLServer> server;
+    int port = 0;
+    std::thread listener;
+};
+
+TEST_F(BackendClientTest, AServerWhoseCertificateCannotBeTrustedIsNeverHeard) {
+    const SelfSignedServer impostor;
+    httplib::Client trusting(impostor.Url());
+    trusting.enable_server_certificate_verification(false);
+    const httplib::Result heard = trusting.Get(api::kTime);
+    ASSERT_TRUE(heard) << "the server itself answers";
+    EXPECT_EQ(heard->status, 200);
+
+    Launch("phone", impostor.Url());
+    const Reply<std::chrono::sys_seconds> time = Await<std::chrono::sys_seconds>(&BackendClient::GetServerTime);
+    EXPECT_EQ(time.error.code, BackendCode::NoConnection) << time.error.report;
+    EXPECT_FALSE(time.value);
 }
 
 TEST_F(BackendClientTest, NonsenseIsAnErrorAndNeverASuccess) {
