@@ -1,6 +1,7 @@
 #include "player/badge_rules.h"
 
 #include "data/data_tables.h"
+#include "player/awakening_rules.h"
 #include "player/grade_passes.h"
 #include "player/reward_manager.h"
 #include "player/seal_rules.h"
@@ -28,8 +29,15 @@ bool CanMergeItems(const UserDataManager& user, const DataTables& tables) {
     return false;
 }
 
-bool CanAwakenHero(const UserDataManager& user) {
-    return user.IsUnlocked(GameRule::ContentsUnlockStageAwakening) && user.Stone() > 0;
+bool CanAwakenHero(const UserDataManager& user, const DataTables& tables) {
+    // A line at the table's last row refuses to grow, so stones alone are not enough.
+    const int topLevel = tables.CharacterAwakeningTableDic.Count() - 1;
+    bool canGrow = false;
+    for (int line = kFirstAwakeningLine; line < kFirstAwakeningLine + kAwakeningLineCount && !canGrow; ++line) {
+        const Awakening* awakening = FindByIndex(user.AwakeningLevel(), line);
+        canGrow = (awakening ? awakening->Level : 0) < topLevel;
+    }
+    return user.IsUnlocked(GameRule::ContentsUnlockStageAwakening) && user.Stone() > 0 && canGrow;
 }
 
 bool CanEquipAbility(const UserDataManager& user) {

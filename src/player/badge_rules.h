@@ -13,7 +13,7 @@ struct DataTables;
 namespace badges {
 
 bool CanMergeItems(const UserDataManager& user, const DataTables& tables);
-bool CanAwakenHero(const UserDataManager& user);
+bool CanAwakenHero(const UserDataManager& user, const DataTables& tables);
 bool CanEquipAbility(const UserDataManager& user);
 bool IsPlayTimeRewardDue(const UserDataManager& user);
 

@@ -62,7 +62,7 @@ void NotiManager::NotiCheck_CharacterNoti_ItemMerge() {
 }
 
 void NotiManager::NotiCheck_CharacterNoti_Awakening() {
-    Set(CharacterNoti_Awakening, badges::CanAwakenHero(User()));
+    Set(CharacterNoti_Awakening, badges::CanAwakenHero(User(), Tables()));
     NotiCheck_LobbyNoti_Character();
 }
 

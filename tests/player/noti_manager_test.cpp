@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "player/awakening_rules.h"
 #include "player/badge_rules.h"
 #include "support/test_player.h"
 
@@ -86,6 +87,21 @@ TEST_F(Badges, EveryArtifactButTheLastCanMerge) {
     EXPECT_FALSE(Lit(PetNoti_ArtifactMerge));
     ++user().EditArtifact(rows[0].index)->Count;
     EXPECT_TRUE(Lit(PetNoti_ArtifactMerge));
+}
+
+TEST_F(Badges, StonesLightTheAwakeningUntilEveryLineIsAtItsTop) {
+    user().SetAchMaxStage(41);
+    user().SetStone(1);
+    const int top = tables().CharacterAwakeningTableDic.Count() - 1;
+    std::vector<Awakening> lines;
+    for (int line = kFirstAwakeningLine; line < kFirstAwakeningLine + kAwakeningLineCount; ++line)
+        lines.push_back({line, top});
+    lines.back().Level = top - 1;
+    user().SetAwakeningLevel(lines);
+    EXPECT_TRUE(Lit(CharacterNoti_Awakening));
+    ++user().EditAwakeningLevel().back().Level;
+    EXPECT_FALSE(Lit(CharacterNoti_Awakening));
+    EXPECT_FALSE(noti().IsOn(LobbyNoti_Character));
 }
 
 TEST_F(Badges, ASpiritLightsForALevelItCanTake) {

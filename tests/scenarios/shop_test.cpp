@@ -6,6 +6,7 @@
 #include "player/ads_manager.h"
 #include "player/backend_saver.h"
 #include "player/character_stats.h"
+#include "player/noti_manager.h"
 #include "support/double_press.h"
 #include "support/game_test.h"
 
@@ -203,6 +204,22 @@ TEST_F(ShopTest, TheOddsListEveryPrizeAndAddUp) {
         EXPECT_NEAR(percent, 100, 0.05 * count);
         game.Back();
     }
+}
+
+TEST_F(ShopTest, PendingOffersLightTheShopFromTheStartUntilTheirTabIsOpened) {
+    user().AddTempNoti("FreeGem");
+    user().AddTempNoti("RebirthShop");
+    OpenShop();
+    EXPECT_TRUE(game.Shown("ShopNoti_GemShop"));
+    EXPECT_TRUE(game.Shown("ShopNoti_RebirthShop"));
+    for (const auto& [tab, dot] : {std::pair{"ShopPopup/Button_Gem", "ShopNoti_GemShop"},
+                                   {"ShopPopup/Button_Rebirth", "ShopNoti_RebirthShop"}}) {
+        EXPECT_TRUE(NotiManager::Instance().IsOn(Badge::LobbyNoti_Shop)) << tab;
+        game.Press(tab);
+        EXPECT_FALSE(game.Shown(dot));
+    }
+    EXPECT_FALSE(NotiManager::Instance().IsOn(Badge::LobbyNoti_Shop));
+    EXPECT_FALSE(user().HasTempNoti("FreeGem") || user().HasTempNoti("RebirthShop"));
 }
 
 TEST_F(ShopTest, EachPressOnAGemPackBuysItOnceAndIsSaved) {
