@@ -3,7 +3,6 @@
 #include "battle/companions/pet_manager.h"
 #include "battle/companions/spirit_object.h"
 #include "battle/training_ground.h"
-#include "core/pooling_manager.h"
 #include "data/data_tables.h"
 
 namespace mirelo {
@@ -86,20 +85,12 @@ TEST_F(BattleCompanionsTest, AThrowOutlivesItsMarblesStopButNothingFollowsIt) {
 }
 
 TEST_F(BattleCompanionsTest, AThrowAtAMonsterThatDiedMissesItsReusedCopy) {
-    Pool& pool = *PoolingManager::Instance().Pool_Monster_2001001;
-    pool.SavingPool->DestroyChildren();
-    const auto spawn = [&]() -> Monster& {
-        auto& monster = pool.GetObject<Monster>(*fight().MonsterObject);
-        monster.Init(2001001, hero().node().position + Vec3(3, 0, 0));
-        fight().monsterList.emplace_back(monster);
-        return monster;
-    };
-    Monster& first = spawn();
+    Monster& first = SpawnPooled(3);
     AddDummy(9);
     EquipMarbles({kFireMarble});
     WaitForThrow();
     first.SetKilled();
-    const Monster& second = spawn();
+    const Monster& second = SpawnPooled(3);
     ASSERT_EQ(&second, &first);
     game.Wait(0.5);
     EXPECT_EQ(second.hp, second.maxHp);

@@ -161,6 +161,20 @@ TEST_F(SkillsTest, AVolleyEndsAtTheFirstTargetThatHasDied) {
     EXPECT_EQ(hits.size(), 1u);
 }
 
+TEST_F(SkillsTest, AVolleyNeverHitsTheReusedCopyOfATargetThatDied) {
+    AddDummy();
+    game.Wait(0.1);
+    Monster& fallen = SpawnPooled(2.5);
+    AddDummy();
+    Run(7002002, 1, 1);
+    WaitForHits(1);
+    fallen.SetKilled();
+    ASSERT_EQ(&SpawnPooled(2.5), &fallen);
+    game.Wait(0.5);
+    EXPECT_EQ(fallen.hp, fallen.maxHp);
+    EXPECT_EQ(hits.size(), 1u);
+}
+
 TEST_F(SkillsTest, TheRangeListsAMonsterOnceAndOnlyDuringPlay) {
     fight().curGameState = GameManager::GameState::Ready;
     Monster& dummy = AddDummy();

@@ -4,6 +4,7 @@
 #include "battle/hero/character.h"
 #include "battle/monsters/monster.h"
 #include "battle/stage/game_manager.h"
+#include "core/pooling_manager.h"
 #include "driver/players.h"
 #include "engine/motion/physics.h"
 #include "support/game_test.h"
@@ -55,12 +56,23 @@ protected:
         return dummy;
     }
 
+    // A real monster from its pool. The pool keeps no idle copy of its own, so a death hands the same copy out again.
+    Monster& SpawnPooled(double ahead) {
+        Pool& pool = *PoolingManager::Instance().Pool_Monster_2001001;
+        if (std::exchange(isPoolFull, false)) pool.SavingPool->DestroyChildren();
+        auto& monster = pool.GetObject<Monster>(*fight().MonsterObject);
+        monster.Init(2001001, {hero().node().position.x + ahead, 0, GameManager::kMonsterDepth});
+        fight().monsterList.emplace_back(monster);
+        return monster;
+    }
+
     void WaitForHits(size_t count) {
         game.WaitFor([&] { return hits.size() >= count; }, 20, "hits");
     }
 
     std::vector<NotedHit> hits;
     int dummyCount = 0;
+    bool isPoolFull = true;
 };
 
 }  // namespace mirelo

@@ -7,6 +7,7 @@
 #include "dungeon/monsters/dungeon_monsters.h"
 #include "dungeon/runs/dungeon_managers.h"
 #include "dungeon/views/dungeon_run_view.h"
+#include "engine/ui/image.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "meta/guidance/tutorial_manager.h"
 #include "support/game_test.h"
@@ -161,7 +162,9 @@ TEST_P(DungeonTest, ATimeOutCostsNothingAndIsRetriedAtTheSameStage) {
     ASSERT_TRUE(run().isProceeding);
     game.Wait(0.2);
     ASSERT_FALSE(run().isProceeding);
+    EXPECT_LT(run().timer, 0) << "the last frame overshoots";
     EXPECT_EQ(game.Text("Label_RemainTime"), "0.0s");
+    EXPECT_EQ(game.Require("Image_RemainTimeGauge").Get<Graphic>()->fillAmount, 0);
 
     // A blow that was already on its way pays, but wins nothing and brings no wave.
     user().SetGold(0);
