@@ -171,6 +171,13 @@ TEST_F(Companions, EquippedMarblesComeFirstWhileTheStoredOrderStays) {
     EXPECT_EQ(std::ranges::count_if(PetManager::Instance().MarbleObject->Children(), &Node::IsActive), 1);
     Open("MarbleInventorySlot[1]");
     ExpectRefused("Button_Equip", "message_marbleequipmax");
+    game.Back();
+
+    Open("MarbleInventorySlot[0]");
+    game.Press("Button_UnEquip");
+    EXPECT_TRUE(user().MarbleEquip().empty());
+    EXPECT_THAT(shown(), ElementsAre(kPebble, kIron, kSteel));
+    EXPECT_EQ(std::ranges::count_if(PetManager::Instance().MarbleObject->Children(), &Node::IsActive), 0);
 }
 
 TEST_F(Companions, AMarbleEvolvesForPiecesAndGemsAndReturnsToTheBook) {

@@ -21,6 +21,10 @@ class Items : public CharacterPopupTest {
 protected:
     std::vector<int> GridUids() const { return Listed("CharacterView_Item/ItemSlot", &ItemSlot::uid); }
     static double Power() { return GameManager::Instance().character->lastPower; }
+    static int OptionOfGrade(int grade) {
+        const auto options = DataTableManager::Instance().OptionEffectTable.dataArray;
+        return std::ranges::find(options, grade, &OptionEffectTableData::grade)->index;
+    }
 };
 
 TEST_F(Items, TheGridSortsACopyAndMarksWhatIsWornLockedOrBetter) {
@@ -77,6 +81,28 @@ TEST_F(Items, TheFigureInTheSummaryHoldsTheEquippedSword) {
     EXPECT_EQ(sword.sprite, FindSprite("Weapon_0"));
 }
 
+TEST_F(Items, EveryOptionHasALineAndTheLockTogglesWhileThePopupStays) {
+    Own({{kSword + 1, 1, false, false, std::vector<int>(6, OptionOfGrade(4))}, {kSword + 1, 2}});
+    StartIn(CharacterPopup::kItem);
+    Press("CharacterView_Item/ItemSlot[0]");
+    EXPECT_EQ(game.FindAll("ItemPopup/OptionDescription").size(), 6u);
+    EXPECT_FALSE(game.Shown("ItemPopup/Label_EmptyOption"));
+
+    for (const bool locked : {true, false}) {
+        Press("Button_Lock");
+        EXPECT_EQ(Toast(), TextOf(locked ? "message_itemlocked" : "message_itemunlocked"));
+        EXPECT_EQ(user().FindItem(1)->IsLocked, locked);
+        EXPECT_EQ(game.Text("ItemPopup/Label_LockStatus"), TextOf(locked ? "lock" : "unlock"));
+        EXPECT_EQ(game.FindAll("ItemInventoryTr/Image_Lock").size(), locked ? 1u : 0u);
+        EXPECT_THAT(game.Popups(), ElementsAre("ItemPopup", "CharacterPopup"));
+    }
+
+    game.Back();
+    Press("CharacterView_Item/ItemSlot[1]");
+    EXPECT_TRUE(game.FindAll("ItemPopup/OptionDescription").empty());
+    EXPECT_EQ(game.Text("ItemPopup/Label_EmptyOption"), TextOf("item_nooption"));
+}
+
 TEST_F(Items, DurabilityIsBoughtUntilTheGemsRunOut) {
     Own({{kSword + 1, 1}});
     StartIn(CharacterPopup::kItem);
@@ -118,10 +144,6 @@ protected:
         Press("ButtonItemMerge");
     }
     static int GradeOf(const Item& item) { return DataTableManager::Instance().ItemTableDic[item.Index].grade; }
-    static int OptionOfGrade(int grade) {
-        const auto options = DataTableManager::Instance().OptionEffectTable.dataArray;
-        return std::ranges::find(options, grade, &OptionEffectTableData::grade)->index;
-    }
 };
 
 TEST_F(Merging, TakesTheOldestFreeItemsAndGivesBackTheirRareOptions) {
