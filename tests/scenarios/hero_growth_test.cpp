@@ -4,6 +4,7 @@
 #include "player/awakening_rules.h"
 #include "player/reward_manager.h"
 #include "support/game_test.h"
+#include "support/test_player.h"
 
 namespace mirelo {
 namespace {
@@ -56,6 +57,37 @@ TEST_F(HeroAwakening, TheFirstSuccessMakesTheLineAndTheLastStoneEndsIt) {
     game.Press("Button_Awakening");
     EXPECT_EQ(Toast(), TextOf("message_notenoughstone"));
     EXPECT_EQ(Attempts(), 1);
+}
+
+TEST_F(HeroAwakening, ASuccessTakesOneStoneAndAFailureThePriceOfItsLevel) {
+    OpenWith({}, 3);
+    // The game's levels all cost one stone, which would hide what a success takes.
+    std::vector<CharacterAwakeningTableData> rows(tables().CharacterAwakeningTable.dataArray.begin(),
+                                                  tables().CharacterAwakeningTable.dataArray.end());
+    rows[0].coststone = rows[1].coststone = 3;
+    rows[0].chance = 100;
+    rows[1].chance = 0;
+    TestPlayer::UseRows(DataTableManager::Instance().CharacterAwakeningTable, rows);
+    const double before = Damage();
+
+    game.Press("Button_Awakening");
+    EXPECT_THAT(user().AwakeningLevel(), ElementsAre(Awakening{kAttack, 1}));
+    EXPECT_EQ(game.Text("Label_Stone"), "2");
+    const double awakened = Damage();
+    EXPECT_GT(awakened, before);
+
+    game.Press("Button_Awakening");
+    EXPECT_EQ(Toast(), TextOf("message_notenoughstone"));
+    EXPECT_EQ(user().Stone(), 2);
+    EXPECT_EQ(user().AwakeningFailCount(), 0);
+
+    user().AddStone(1);
+    game.Press("Button_Awakening");
+    EXPECT_EQ(Toast(), TextOf("message_awakeningfail"));
+    EXPECT_EQ(game.Text("Label_Stone"), "0");
+    EXPECT_EQ(user().AwakeningFailCount(), 1);
+    EXPECT_THAT(user().AwakeningLevel(), ElementsAre(Awakening{kAttack, 1}));
+    EXPECT_EQ(Damage(), awakened);
 }
 
 TEST_F(HeroAwakening, HoldingRepeatsFasterAndFailuresDoNotEndIt) {
