@@ -1,11 +1,11 @@
-// The addresses that the game opens outside itself.
+// The addresses that the game opens outside itself. Each is a build setting (see CMakeLists.txt).
 #pragma once
 
 namespace mirelo {
 
-inline constexpr const char* kStorePageLink = "https://example.com/mirelo/store";
-inline constexpr const char* kCommunityLink = "https://example.com/mirelo/community";
-inline constexpr const char* kPrivacyLink = "https://example.com/mirelo/privacy";
-inline constexpr const char* kSupportAddress = "support@example.com";
+extern const char* const kStorePageLink;
+extern const char* const kCommunityLink;
+extern const char* const kPrivacyLink;
+extern const char* const kSupportAddress;
 
 }  // namespace mirelo
