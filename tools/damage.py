@@ -57,7 +57,9 @@ def value(answer):
 
 def backend_copy(profile):
     with tempfile.TemporaryDirectory() as copy:
-        shutil.copy(profile / "backend.db", copy)
+        for name in ["backend.db", "backend.db-wal"]:
+            if (profile / name).exists():
+                shutil.copy(profile / name, copy)
         with sqlite3.connect(f"{copy}/backend.db") as database:
             rows = dict(database.execute("SELECT key, value FROM player_data"))
         database.close()
@@ -87,7 +89,23 @@ def garble(profile):
     store.write_bytes(bytes(data))
 
 
+def garble_log(profile):
+    """A killed game leaves its latest frames in the store's log; a flip of one bit in its middle would lose them."""
+    with subprocess.Popen([DRIVE, "--profile", profile, "--now", "2026-03-09 09:15:00"], stdin=subprocess.PIPE,
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, encoding="utf-8") as game:
+        game.stdin.write("start\nset Gem 31337\nwait 30\n")
+        game.stdin.flush()
+        for _ in range(3):
+            value(json.loads(game.stdout.readline()))
+        game.kill()
+    log = profile / f"{STORE}-wal"
+    data = bytearray(log.read_bytes())
+    data[len(data) // 2] ^= 1
+    log.write_bytes(bytes(data))
+
+
 DAMAGES = {
+    "garbled log": garble_log,
     "truncated store": truncate,
     "garbled store": garble,
     "garbled values": lambda profile: edit_store(profile, {
@@ -121,15 +139,16 @@ class Player:
 def check_damage(player, work, name, damage):
     profile = player.copy(work, name)
     damage(profile)
+    backend = backend_copy(profile)  # the damage may have needed the game to run, which uploads
     answers, log = drive(profile, ["login", "popups", "start", "get Gem"], "2026-03-09 09:20:00")
     popups, gem = value(answers[1]), value(answers[3])
     if RESTORED not in popups:
         raise Fault(f"no word of the damage; the popups were {popups}")
     if "cannot be read" not in log:
         raise Fault("the log does not say what could not be read")
-    if gem != player.backend["Gem"]:
-        raise Fault(f"{gem} gems, where the backend's copy has {player.backend['Gem']}")
-    if backend_copy(profile) != player.backend:
+    if gem != backend["Gem"]:
+        raise Fault(f"{gem} gems, where the backend's copy has {backend['Gem']}")
+    if backend_copy(profile) != backend:
         raise Fault(f"the backend's copy was overwritten: {backend_copy(profile)}")
     if not any(profile.glob("state/embedded/player-damaged-*.db")):
         raise Fault("the damaged store was not kept aside")
