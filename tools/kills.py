@@ -225,7 +225,7 @@ class Chain:
     def round(self):
         name, commands, single = self.rng.choices(ACTIONS, weights=[3, 2, 3, 2, 1, 1, 4])[0]
         if commands is None:
-            commands = [f"play {self.rng.choice([30, 120, 300, 600])}"]
+            commands = [f"play {self.rng.choice(self.arguments.plays)}"]
         else:
             grade = self.rng.randrange(4)  # of the items to merge, counted from the lowest
             commands = [command.format(grade=grade) for command in commands]
@@ -286,6 +286,8 @@ def main():
     parser.add_argument("--kills", type=int, default=1000, help="how many kills in all")
     parser.add_argument("--chains", type=int, default=4, help="how many profiles are killed side by side")
     parser.add_argument("--seed", type=int, default=1, help="the seed of the kill moments and the actions")
+    parser.add_argument("--plays", type=lambda text: [int(n) for n in text.split(",")], default=[30, 120, 300, 600],
+                        help="the seconds that the autoplayer may play in one round, with commas between")
     parser.add_argument("--drive", type=Path, default=DRIVE, help="the mirelo-drive to run")
     arguments = parser.parse_args()
     started = time.monotonic()
