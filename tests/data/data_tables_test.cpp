@@ -145,5 +145,16 @@ TEST(DataTables, ATextCountsOnlyInAllFourLanguages) {
     EXPECT_EQ(assets.Fault(), "no fault");
 }
 
+TEST(DataTables, ARowNeedsTheIconItShows) {
+    const AssetCopy assets;
+    assets.SetCell("ArtifactTable", 2, "iconname", "Icon_none");
+    EXPECT_EQ(assets.Fault(), "ArtifactTable.csv, row 2, column iconname: \"Icon_none\" needs the sprite Icon_none");
+
+    const AssetCopy renamed;
+    renamed.SetCell("SpiritAwakeningTable", 3, "index", "1999");
+    renamed.Write("text/new.csv", "key,en,ko,ja,zh-Hant\nStats/spiritawakening_desc_1999,a,b,c,d\n");
+    EXPECT_EQ(renamed.Fault(), "SpiritAwakeningTable.csv, row 3, column index: \"1999\" needs the sprite Icon_1999");
+}
+
 }  // namespace
 }  // namespace mirelo
