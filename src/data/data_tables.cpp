@@ -16,6 +16,7 @@ DataTables DataTables::Load(const std::filesystem::path& assets) {
     CheckBattleTables(tables, texts);
     CheckGrowthTables(tables, texts);
     CheckGoalTables(tables, texts);
+    CheckIcons(tables);
     return tables;
 }
 

@@ -45,7 +45,8 @@ inline constexpr int kHeroIndex = 1001001;    // The one row of CharacterTable.
 inline constexpr int kHeroLevelRowIndex = 1;  // The one row of CharacterLevelTable.
 
 struct DataTables {
-    // Reads and checks `tables/` of an asset folder against its `text/`. Throws DataError at the first fault.
+    // Reads and checks `tables/` of an asset folder against its `text/` and the game's sprites. Throws DataError at the
+    // first fault.
     static DataTables Load(const std::filesystem::path& assets);
 
     // The game's own tables, loaded at the first call and kept for the life of the process.

@@ -70,6 +70,8 @@ void CheckSkills(const DataTables& tables, const TextKeys& texts) {
         CELL(parameter2).Entries(kSkillLevels);
         CELL(parameter3).Entries(kSkillLevels);
         CELL(parameter4).Entries(kSkillLevels);
+        // Its colour frames the skill's icon.
+        CELL(attribute).Between(0, 3);
     }
 }
 

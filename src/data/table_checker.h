@@ -123,9 +123,11 @@ void RequireRow(const Table<Row>& table, std::string_view what, auto matches) {
     }
 }
 
-// Each throws DataError at the first key, reference, length or text that the game would ask for in vain.
+// Each throws DataError at the first key, reference, length, text or icon that the game would ask for in vain. Icons
+// are looked for among the game's own baked sprites, whatever the folder of the tables.
 void CheckBattleTables(const DataTables& tables, const TextKeys& texts);
 void CheckGrowthTables(const DataTables& tables, const TextKeys& texts);
 void CheckGoalTables(const DataTables& tables, const TextKeys& texts);
+void CheckIcons(const DataTables& tables);
 
 }  // namespace mirelo

@@ -5,6 +5,7 @@
 
 #include "data/data_tables.h"
 #include "player/player_state.h"
+#include "player/reward_manager.h"
 
 namespace mirelo {
 namespace {
@@ -71,7 +72,7 @@ void FitHero(PlayerState& state, const DataTables& tables) {
 
     KeepKnown(state.SkillInventory, tables.SkillTableDic);
     KeepKnown(state.SkillEquip, tables.SkillTableDic);
-    for (Skill& skill : state.SkillInventory) Limit(skill.Level, 1, tables.SkillTableDic[skill.Index].maxlevel);
+    for (Skill& skill : state.SkillInventory) Limit(skill.Level, 1, kSkillMaxLevel);
 
     KeepKnown(state.AbilityInventory, tables.AbilityTableDic);
     KeepKnown(state.AbilityEquip, tables.AbilityTableDic);

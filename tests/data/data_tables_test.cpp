@@ -99,6 +99,7 @@ TEST(DataTables, ABadCellIsReportedWithFileRowColumnAndValue) {
         {"ItemTable", 3, "name", "lost", "needs the text Item/lost in every language"},
         {"ItemTable", 3, "part", "5", "must be from 0 to 4"},
         {"SkillTable", 2, "cooltime", "1;1;1;0;1;1;1", "must be above 0"},
+        {"SkillTable", 2, "attribute", "4", "must be from 0 to 3"},
         {"SealTable", 5, "materialindex", "3000001;3000001", "lists an item twice"},
         {"QuestTable", 6, "skillindexpool", "7001001;7001002;7001003;7005001", "names no row of SkillTable"},
         {"RebirthTable", 2, "itemrewardprobability", "0.75;0.5;0;0;0;0;0", "adds up to more than 1"},
@@ -142,6 +143,17 @@ TEST(DataTables, ATextCountsOnlyInAllFourLanguages) {
     EXPECT_THAT(assets.Fault(), testing::HasSubstr("needs the text Talk/new"));
     assets.Write("text/new.csv", "key,en,ko,ja,zh-Hant\nTalk/new,a,b,c,d\n");
     EXPECT_EQ(assets.Fault(), "no fault");
+}
+
+TEST(DataTables, ARowNeedsTheIconItShows) {
+    const AssetCopy assets;
+    assets.SetCell("ArtifactTable", 2, "iconname", "Icon_none");
+    EXPECT_EQ(assets.Fault(), "ArtifactTable.csv, row 2, column iconname: \"Icon_none\" needs the sprite Icon_none");
+
+    const AssetCopy renamed;
+    renamed.SetCell("SpiritAwakeningTable", 3, "index", "1999");
+    renamed.Write("text/new.csv", "key,en,ko,ja,zh-Hant\nStats/spiritawakening_desc_1999,a,b,c,d\n");
+    EXPECT_EQ(renamed.Fault(), "SpiritAwakeningTable.csv, row 3, column index: \"1999\" needs the sprite Icon_1999");
 }
 
 }  // namespace
