@@ -58,6 +58,7 @@ ACTIONS = [
     ("merge all", ["press Button_Character", "press CharacterPopup/ShowCharacterView[1]", "press ButtonItemMerge",
                    "press ButtonMergeAll", "wait 6"], False),
     ("play", None, False),
+    ("launch", [], False),  # the kill comes while the game starts and logs in
 ]
 
 
@@ -223,7 +224,7 @@ class Chain:
         return min(len(commands), self.rng.choice(presses) + self.rng.randint(-1, 3))
 
     def round(self):
-        name, commands, single = self.rng.choices(ACTIONS, weights=[3, 2, 3, 2, 1, 1, 4])[0]
+        name, commands, single = self.rng.choices(ACTIONS, weights=[3, 2, 3, 2, 1, 1, 4, 2])[0]
         if commands is None:
             commands = [f"play {self.rng.choice(self.arguments.plays)}"]
         else:
@@ -235,6 +236,8 @@ class Chain:
                 else [command])]
         ready = self.top_up(read_store(self.profile)) + ["wait 0.2"]
         seed = self.rng.randrange(1 << 30)
+        if name == "launch":
+            return self.kill_launch(seed)
         with tempfile.TemporaryDirectory(dir=self.profile.parent) as copies:
             before_copy, after_copy = Path(copies) / "before", Path(copies) / "after"
             shutil.copytree(self.profile, before_copy)
@@ -263,6 +266,31 @@ class Chain:
                               f"{differences(steady(killed), steady(after))} from after")
         if faults:
             raise Fault(f"after {name}: " + "; ".join(faults))
+        self.now += AWAY
+
+    def kill_launch(self, seed):
+        before = read_store(self.profile)
+        with tempfile.TemporaryDirectory(dir=self.profile.parent) as copies:
+            copy = Path(copies) / "launch"
+            shutil.copytree(self.profile, copy)
+            began = time.monotonic()
+            self.launch_checked(copy, seed, [], [])
+            took = time.monotonic() - began
+        with subprocess.Popen([DRIVE, "--profile", self.profile, "--seed", str(seed), "--now",
+                               self.now.strftime("%Y-%m-%d %H:%M:%S")], stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, encoding="utf-8") as game:
+            game.stdin.write("start\n")
+            game.stdin.flush()
+            time.sleep(self.rng.uniform(0, took))
+            game.kill()
+            game.stdin = None
+        self.kills += 1
+        self.tally["launch"] = self.tally.get("launch", 0) + 1
+        killed = read_store(self.profile)
+        faults = check_state(killed) + [f"{key} fell from {before[key]} to {killed.get(key)}" for key in GROWING
+                                        if killed.get(key, 0) < before.get(key, 0)]
+        if faults:
+            raise Fault("after launch: " + "; ".join(faults))
         self.now += AWAY
 
     def run(self, kills):
