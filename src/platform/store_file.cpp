@@ -1,5 +1,6 @@
 #include "platform/store_file.h"
 
+#include <bit>
 #include <cstring>
 #include <fstream>
 
@@ -84,7 +85,8 @@ bool LogLosesFrames(const fs::path& log) {
         return BigEndian(bytes, at) == sum[0] && BigEndian(bytes, at + 4) == sum[1];
     };
     add(0, 24);
-    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || !sumIs(24)) return true;
+    const bool pageSizeFits = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != 0x377f0682 || !pageSizeFits || !sumIs(24)) return true;
 
     const std::string salts = bytes.substr(16, 8);
     const std::size_t frameSize = kFrameHeader + pageSize;
