@@ -1,6 +1,7 @@
 // Loads each input as a player's record, both as the backend's copy and as the local store's, with the game's tables.
 // An input is lines of "Name=text", the texts of the player's properties. Whatever the input, the state that loading
 // makes is sound: written out and loaded again, it is complete, undamaged and the same.
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // Sends each input, as the whole of one connection, to a backend served on loopback, and checks the answer's form.
 // "$TOKEN" in an input stands for a live session's token, and "$LENGTH" for the size of what follows the headers.
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
