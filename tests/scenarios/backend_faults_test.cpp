@@ -154,6 +154,24 @@ const Case kCases[] = {
          EXPECT_TRUE(t.game->Shown("TouchToStart"));
      }},
 
+    {"AGuestsLogin", "POST", api::kDeviceLogin,
+     [](BackendFaults& t) {
+         t.StartAsGuest();
+         t.user().SetGem(250);
+     },
+     Relaunch,
+     [](BackendFaults& t) {
+         EXPECT_TRUE(t.game->Shown("Login"));
+         EXPECT_EQ(t.Toast(), t.TextOf("message_failtologin"));
+         EXPECT_FALSE(LoadingScene::Find()->isLoginSucess);
+     },
+     [](BackendFaults& t) {
+         t.game->Press("GuestLoginButton");
+         t.game->Press("TryGuestLogin");
+         t.game->WaitFor([&] { return t.game->Shown("TouchToStart"); }, 30, "the login");
+         EXPECT_EQ(t.user().Gem(), 250);
+     }},
+
     {"TheNewsAtLogin", "GET", api::kNews,
      [](BackendFaults& t) {
          t.game->game().platform.embeddedBackend->AddNews("Welcome", "Have fun.");
