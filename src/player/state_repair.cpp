@@ -1,5 +1,6 @@
 #include "player/state_repair.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,7 +21,7 @@ void Limit(int& value, int lowest, int highest = kUnbounded) {
 
 template <class Row>
 int LastKey(const Table<Row>& table) {
-    return std::ranges::max(table.dataArray, {}, &Row::index).index;
+    return std::ranges::max_element(table.dataArray, {}, &Row::index)->index;  // max would copy every larger row
 }
 
 template <class Entry, class Row>
