@@ -15,8 +15,8 @@
 namespace mirelo {
 namespace {
 
-// A machine that falls further behind than this lets the game run slower instead of never catching up.
-constexpr int kMaxFramesPerPicture = 10;
+constexpr int kMostFramesAtOnce = 10;
+constexpr std::chrono::microseconds kFrame(kFrameLength);
 // While there is nothing to show, frames run in batches of this many, so that the processor sleeps longer.
 constexpr int kFramesPerRest = 5;
 
@@ -28,6 +28,13 @@ glm::ivec2 SizeThatFitsTheDesktop() {
 }
 
 }  // namespace
+
+int FramesDue(PaceClock::time_point& next, PaceClock::time_point now) {
+    next = std::max(next, now - kFrame * (kMostFramesAtOnce - 1));
+    int due = 0;
+    for (; next <= now; next += kFrame) ++due;
+    return due;
+}
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -75,17 +82,14 @@ void Window::SetIcon(const Sprite& sprite) {
 }
 
 void Window::Run() {
-    using SystemClock = std::chrono::steady_clock;
-    constexpr std::chrono::microseconds kFrame(kFrameLength);
     Engine& engine = Engine::Instance();
     SDL_ShowWindow(window.get());
     SyncSize();
-    auto nextFrame = SystemClock::now(), nextPicture = nextFrame;
+    auto nextFrame = PaceClock::now(), nextPicture = nextFrame;
     while (!engine.QuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
-        nextFrame = std::max(nextFrame, SystemClock::now() - kFrame * (kMaxFramesPerPicture - 1));
-        for (const auto now = SystemClock::now(); nextFrame <= now && !engine.QuitRequested(); nextFrame += kFrame) {
+        for (int due = FramesDue(nextFrame, PaceClock::now()); due > 0 && !engine.QuitRequested(); --due) {
             engine.Frame();
         }
         SyncTextInput();

@@ -1,6 +1,7 @@
 // The game's window: it turns the system's events into Input, and shows pictures of the scene.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/draw/painter.h"
@@ -9,6 +10,12 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace mirelo {
+
+using PaceClock = std::chrono::steady_clock;
+
+// How many frames have fallen due by `now`, and moves `next` past them. A machine that falls further behind than a
+// few frames lets the game run slower instead of never catching up.
+int FramesDue(PaceClock::time_point& next, PaceClock::time_point now);
 
 class Window {
 public:

@@ -45,7 +45,7 @@ public:
     Tween& From(Vec3 value);
     Tween& From(float value) { return From(Vec3(value)); }
     Tween& With();
-    // The following steps act on another node, which must live as long as the tween's own.
+    // The following steps act on another node. The tween ends with its own node, or when that one is freed.
     Tween& On(Node& other);
     Tween& Loop();
     Tween& InRealTime();

@@ -1,5 +1,7 @@
 #include "engine/motion/tweens.h"
 
+#include <algorithm>
+
 namespace mirelo {
 
 TweenHandle Tweens::Play(const Tween& tween) {
@@ -12,6 +14,7 @@ TweenHandle Tweens::Play(const Tween& tween) {
     playing.time = 0;
     playing.backwards = playing.ended = false;
     ++tween.owner->tweenCount;
+    CountOthers(tween, 1);
 
     // Show the first values at once, so that no picture is drawn with the old ones.
     for (Tween::Step& step : playing.tween.steps) {
@@ -48,6 +51,13 @@ void Tweens::Complete(TweenHandle handle) {
 void Tweens::KillAll(Node& node) {
     for (size_t i = 0; node.tweenCount > 0 && i < all.size(); ++i) {
         if (all[i]->tween.owner == &node) End(*all[i]);
+    }
+}
+
+void Tweens::KillAllMoving(Node& node) {
+    const auto moves = [&](const Tween::Step& step) { return step.subject == &node; };
+    for (size_t i = 0; node.tweenedCount > 0 && i < all.size(); ++i) {
+        if (!all[i]->ended && std::ranges::any_of(all[i]->tween.steps, moves)) End(*all[i]);
     }
 }
 
@@ -110,7 +120,17 @@ void Tweens::Finish(Playing& playing) {
 }
 
 void Tweens::End(Playing& playing) {
-    if (!std::exchange(playing.ended, true)) --playing.tween.owner->tweenCount;
+    if (std::exchange(playing.ended, true)) return;
+    --playing.tween.owner->tweenCount;
+    CountOthers(playing.tween, -1);
+}
+
+// The nodes other than its own that a tween writes to.
+void Tweens::CountOthers(const Tween& tween, int change) {
+    for (const Tween::Step& step : tween.steps) {
+        if (step.subject != tween.owner && step.property != Tween::Property::Custom)
+            step.subject->tweenedCount += change;
+    }
 }
 
 }  // namespace mirelo

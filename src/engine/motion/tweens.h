@@ -18,6 +18,8 @@ public:
     void Kill(TweenHandle handle);
     void Complete(TweenHandle handle);
     void KillAll(Node& node);
+    // Those that move the node from another's tween, as when it is freed.
+    void KillAllMoving(Node& node);
     void CompleteAll(Node& node);
     void Advance();
 
@@ -33,6 +35,7 @@ private:
     void Seek(Playing& playing, Microseconds time);
     void Finish(Playing& playing);
     void End(Playing& playing);
+    static void CountOthers(const Tween& tween, int change);
 
     std::vector<std::unique_ptr<Playing>> all;    // by serial
     std::vector<std::unique_ptr<Playing>> spare;  // kept for their memory

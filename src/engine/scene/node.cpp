@@ -16,6 +16,8 @@ Node::Node(std::string name) : name(std::move(name)) {}
 
 Node::~Node() {
     InvalidateHandles();
+    // A tween that moves this node from another must not write to it once it is gone, hidden or not.
+    if (tweenedCount) Tweens::Instance().KillAllMoving(*this);
     children.clear();
 }
 

@@ -122,8 +122,9 @@ private:
     LayoutStyle style;
     LayoutResult placement;
     Space childSpace = Space::Canvas;
-    int tweenCount = 0;
-    int building = 0;  // children added during a Build wait for its end before they awake
+    int tweenCount = 0;    // playing tweens of its own
+    int tweenedCount = 0;  // steps of others' playing tweens that move it
+    int building = 0;      // children added during a Build wait for its end before they awake
     bool active = true, live = false, destroyed = false, declaresSpace = false;
 };
 

@@ -44,6 +44,18 @@ TEST_F(Motion, ATweenEndsWithItsTargetEvenFromItsOwnCallback) {
     EXPECT_FALSE(tween.IsPlaying());
 }
 
+TEST_F(Motion, ATweenEndsWhenAnotherNodeThatItMovesIsFreedShownOrHidden) {
+    for (const bool shown : {true, false}) {
+        Node& other = camera.node().AddChild();
+        other.SetActive(shown);
+        const TweenHandle tween = Tween(node).MoveBy({1, 0, 0}, 1).With().On(other).FadeTo(0, 1).Play();
+        engine.Frame();
+        other.Destroy();
+        engine.RunSeconds(0.1);
+        EXPECT_FALSE(tween.IsPlaying()) << shown;
+    }
+}
+
 TEST_F(Motion, OnlyTweensInRealTimeMoveAtTimeScaleZero) {
     TimeHold hold;
     hold.Set(true);
