@@ -1,6 +1,7 @@
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
 #include "driver/players.h"
+#include "engine/ui/label.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "support/double_press.h"
@@ -75,6 +76,21 @@ TEST_F(Buff, AnAdvertisementAddsTimeWhenItEndsUpToTenADay) {
 
     game.Press("ButtonAdsBuff");
     EXPECT_EQ(Toast(), TextOf("message_noadsbuffcount"));
+}
+
+TEST_F(Buff, ThePopupsClockTurnsWithTheLobbys) {
+    Open(0);
+    game.Wait(0.5);
+    game.Press("FreeCostButtonBuff");
+    const Label& lobbyClock = *game.Require("Button_Buff").GetInChildren<Label>();
+    for (const bool reopened : {false, true}) {
+        for (int step = 0; step < 20; ++step, game.Wait(0.1)) {
+            ASSERT_EQ(game.Text("Label_RemainTime"), lobbyClock.Text()) << reopened << step;
+        }
+        game.Back();
+        game.Wait(0.5);
+        game.Press("Button_Buff");
+    }
 }
 
 TEST_F(Buff, RunningOutTakesItFromTheHeroAndLightsTheDot) {

@@ -1,7 +1,6 @@
 #include "meta/buff/ads_buff_popup.h"
 
 #include "core/common_class.h"
-#include "core/wait_cache.h"
 #include "growth/common/toasts.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
@@ -66,7 +65,6 @@ void AdsBuffPopup::Build() {
 void AdsBuffPopup::Start() {
     Label_Guide1->SetKey("adsbuff_guide1", AdsBuffManager::Instance().addBuffTimeSeconds / 60);
     BuffInfoUpdate();
-    StartSequence(RunClock());
 }
 
 void AdsBuffPopup::BuffInfoUpdate() {
@@ -88,7 +86,7 @@ void AdsBuffPopup::BuffInfoUpdate() {
 }
 
 void AdsBuffPopup::ShowRemainingTime() {
-    const int seconds = User().AdsBuffTime();
+    const int seconds = shownSeconds = User().AdsBuffTime();
     Applying->SetActive(User().AdsRemoved() || seconds > 0);
     if (User().AdsRemoved()) {
         Label_RemainTime->SetKey("adsbuff_infinitebuff");
@@ -99,11 +97,9 @@ void AdsBuffPopup::ShowRemainingTime() {
     }
 }
 
-Sequence AdsBuffPopup::RunClock() {
-    for (;;) {
-        co_await WaitCache::WaitSeconds(1);
-        ShowRemainingTime();
-    }
+void AdsBuffPopup::Update() {
+    if (User().AdsBuffTime() == shownSeconds) return;
+    ShowRemainingTime();
 }
 
 void AdsBuffPopup::FreeCostButtonBuff() {

@@ -19,14 +19,16 @@ public:
 
     void Build() override;
     void Start() override;
+    // The clock, which turns in the same frame as the lobby's.
+    void Update() override;
 
 private:
     void ShowRemainingTime();
-    Sequence RunClock();
     Sequence WatchAdvertisement();
     void Grant();
 
     SequenceHandle adsSequence;
+    int shownSeconds = -1;
 };
 
 }  // namespace mirelo

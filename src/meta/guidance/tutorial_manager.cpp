@@ -85,7 +85,7 @@ Sequence TutorialManager::Perform(Run& run, const TutorialStep& step) {
         case TutorialStep::kCheckLocks: LockButtonChecker(); break;
         case TutorialStep::kPress: co_await ShowFocusFingerToButton(run, *step.target); break;
         case TutorialStep::kDim: SetDim(true); break;
-        case TutorialStep::kTalk: co_await Talk(run.tutorial->key, static_cast<int>(step.amount)); break;
+        case TutorialStep::kTalk: co_await Talk(*run.tutorial, static_cast<int>(step.amount)); break;
         case TutorialStep::kAwaitNoPopup: co_await AwaitNoPopup(); break;
         case TutorialStep::kShowDraws: MainScene::Instance().ShopPopup->ShowShopView(ShopPopup::kItemView); break;
     }
@@ -103,20 +103,21 @@ bool TutorialManager::TakeTurn(const Run& run) {
     return speaker == &run;
 }
 
-Sequence TutorialManager::Talk(std::string_view key, int pages) {
+Sequence TutorialManager::Talk(const Tutorial& tutorial, int pages) {
     pause.Set(true);
     SetDim(true);
     for (int page = 1; page <= pages; ++page) {
-        ShowTutorialTalkPopup(Localize(PageKey(key, page)), Localize(PageKey(key, page) + "_ans"));
+        const std::string key = PageKey(tutorial.key, page);
+        ShowTutorialTalkPopup(Localize(key), Localize(key + "_ans"), tutorial.talksOverDock);
         co_await WaitingGoNextSign();
     }
     SetDim(false);
     pause.Set(false);
 }
 
-void TutorialManager::ShowTutorialTalkPopup(std::string talk, std::string answer) {
+void TutorialManager::ShowTutorialTalkPopup(std::string talk, std::string answer, bool overDock) {
     goNext = false;
-    auto& page = Instantiate<TutorialTalkPopup>(*TutorialPopup);
+    auto& page = Instantiate<TutorialTalkPopup>(*TutorialPopup, overDock);
     page.Label_Talk->SetText(std::move(talk));
     page.Label_Answer->SetText(std::move(answer));
     page.Button_Confirm->AddListener([this] { goNext = true; });

@@ -44,8 +44,8 @@ private:
     Sequence Perform(Run& run, const TutorialStep& step);
     bool TakeTurn(const Run& run);
 
-    Sequence Talk(std::string_view key, int pages);
-    void ShowTutorialTalkPopup(std::string talk, std::string answer);
+    Sequence Talk(const Tutorial& tutorial, int pages);
+    void ShowTutorialTalkPopup(std::string talk, std::string answer, bool overDock = false);
     Sequence WaitingGoNextSign();
     void SetDim(bool on);
 

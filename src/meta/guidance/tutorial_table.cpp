@@ -28,7 +28,7 @@ std::span<const Tutorial> AllTutorials() {
     static const Tutorial tutorials[] = {
         {"Start", 10, {WaitSeconds(1.5f), Record, Save, Talk(3)}},
         {"LevelUp", 20, {WaitSeconds(0.5f), Record, Talk(3)}, &LevelUpButton},
-        {"Boss", 30, {WaitSeconds(0.5f), Record, Save, Talk(2)}},
+        {.key = "Boss", .reportedStep = 30, .steps = {WaitSeconds(0.5f), Record, Save, Talk(2)}, .talksOverDock = true},
         {"Item",
          40,
          {Record, Press(QuestSlotButton_Item), Dim, Settle, Talk(3), CheckLocks, AwaitNoPopup, Press(CharacterButton)},

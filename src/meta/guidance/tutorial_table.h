@@ -38,6 +38,8 @@ struct Tutorial {
     std::vector<TutorialStep> steps;
     // A parting suggestion, which the player may turn down by leaving its screen.
     const TutorialTarget* lastFinger = nullptr;
+    // Its pages speak of the battle field, so they stand over the dock and leave the field in sight.
+    bool talksOverDock = false;
 };
 
 std::span<const Tutorial> AllTutorials();

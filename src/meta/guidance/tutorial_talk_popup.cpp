@@ -23,11 +23,12 @@ void TutorialTalkPopup::Build() {
                       .Pad(kit::kLargeGap)
                       .Add(Row(kit::Bobbing(kit::Icon("Portrait_heroBust", kBustSide)).AlignY(0.5f), words.Grow()))
                       .Height(kPageHeight);
-    // It keeps off what it explains: in the sky over the main screen, and at the foot of a popup.
-    const bool isOverPopup = !PopupManager::Instance().OpenPopupStack.empty();
+    // It keeps off what it explains: in the sky over the main screen, or over the dock when it speaks of the field,
+    // and at the foot of a popup.
+    const bool atFoot = overDock || !PopupManager::Instance().OpenPopupStack.empty();
     kit::PopsIn(std::move(page))
         .AlignY(1)
-        .Margin(Insets{kEdgeMargin, 0, kEdgeMargin, isOverPopup ? kEdgeMargin : kFootLine + kBustSide})
+        .Margin(Insets{kEdgeMargin, 0, kEdgeMargin, atFoot ? kEdgeMargin : kFootLine + kBustSide})
         .Into(node());
 }
 

@@ -7,10 +7,15 @@ namespace mirelo {
 
 class TutorialTalkPopup : public SimplePopup {
 public:
+    explicit TutorialTalkPopup(bool overDock = false) : overDock(overDock) {}
+
     Label *Label_Talk = nullptr, *Label_Answer = nullptr;
     Button* Button_Confirm = nullptr;
 
     void Build() override;
+
+private:
+    bool overDock;  // on the main screen, rather than in the sky
 };
 
 }  // namespace mirelo

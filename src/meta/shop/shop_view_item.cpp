@@ -48,7 +48,7 @@ void ShopView_Item::Build() {
                       shop::Shelf(Repeat(std::ssize(ShopBlueCoinSlot), blueCoins)), shop::ShelfTitle("shop_goldpacks"),
                       shop::Shelf(Repeat(std::ssize(ShopResourceSlot), gold))))
         .Into(node());
-    ShopGachaMultipleButton = ShopChestSlot[1]->node().GetInChildren<Button>();
+    ShopGachaMultipleButton = ShopChestSlot[0]->node().GetInChildren<Button>();
     ShopMarbleGachaButton = ShopMarbleChestSlot[0]->node().GetInChildren<Button>();
 }
 

@@ -19,7 +19,7 @@ public:
     Label *Label_GachaCount = nullptr, *Label_MarbleAmount = nullptr;
     Graphic* Image_GachaGauge = nullptr;
     mirelo::ArtifactSlot* ArtifactSlot = nullptr;
-    // For the tutorials: ten artifacts, and one marble.
+    // For the tutorials: one artifact and one marble, the draws that a player who has just reached them can pay for.
     Button *ShopGachaMultipleButton = nullptr, *ShopMarbleGachaButton = nullptr;
 
     void Init();
