@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # Several prices and timers depend on single-precision rounding, so no operation may be fused.
 add_compile_options(-ffp-contract=off)
 # GCC 12 sees overlaps that are not there in inlined std::string code, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -22,6 +22,10 @@ if(MOLD)
 endif()
 
 option(MIRELO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
-if(MIRELO_SANITIZE)
+option(MIRELO_FUZZ "Build for Clang's fuzzers, under the same sanitizers" OFF)
+if(MIRELO_SANITIZE OR MIRELO_FUZZ)
   set(MIRELO_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+endif()
+if(MIRELO_FUZZ)
+  list(APPEND MIRELO_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
 endif()

@@ -43,13 +43,13 @@ def ramp(step, last, count):
 LAST_STAGE = 1700
 REGION_LENGTH = 25
 STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 16, 20: 23, 25: 60, 30: 100, 50: 235, 75: 510, 100: 950, 125: 2700,
-                      200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 6.5e5, 700: 1.6e6, 1000: 8e6, 1200: 2e7, 1400: 4.3e7,
-                      1700: 1e8})
+                      200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 6.5e5, 700: 1.6e6, 1000: 8e6, 1200: 2e7, 1400: 3.5e7,
+                      1700: 7e7})
 STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 18, 50: 34, 100: 85, 200: 450, 400: 3500, 700: 1.5e4,
-                          1000: 4.2e4, 1400: 1.15e5, 1700: 1.9e5})
+                          1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = 1.15  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.4, 50: 1.3, 100: 1.3, 125: 1.15})  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -120,7 +120,7 @@ def stages():
         place = region % len(MAPS)
         element, monsters = MAPS[place]
         own = element if stage >= ELEMENTS_FROM_STAGE else PHYSICAL
-        wall = REGION_WALL if stage % REGION_LENGTH == 0 else 1
+        wall = REGION_WALL(stage) if stage % REGION_LENGTH == 0 else 1
         # Swings are physical and most of the hero's damage, so they never meet the full resistance.
         resisted = [element == own != PHYSICAL for element in range(4)]
         yield dict(

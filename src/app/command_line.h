@@ -5,13 +5,26 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/http_client.h"
 #include "platform/platform.h"
 
 namespace mirelo {
 
+// Refuses an address that the platform would refuse, before anything opens.
+inline std::string CheckBackendUrl(const std::string& text) {
+    try {
+        const BackendUrl checked(text);
+        return {};
+    } catch (const std::invalid_argument& refusal) {
+        return refusal.what();
+    }
+}
+
 inline void AddPlatformOptions(CLI::App& app, PlatformOptions& options) {
     app.add_option("--profile", options.profile, "The directory that holds this device's save")->type_name("DIR");
-    app.add_option("--backend", options.backendUrl, "A shared server, in place of the built-in one")->type_name("URL");
+    app.add_option("--backend", options.backendUrl, "A shared server, in place of the built-in one")
+        ->type_name("URL")
+        ->check(CheckBackendUrl);
     app.add_option("--account", options.account, "The platform account that signs in")->type_name("NAME");
 }
 

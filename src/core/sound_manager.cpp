@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/wait_cache.h"
+#include "engine/base/missing.h"
 #include "engine/base/random.h"
 #include "platform/local_store.h"
 
@@ -25,7 +26,11 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlayFX(std::string_view audioName) {
-    if (const AudioClip* clip = FindEffect(audioName)) FXSpeaker.PlayOneShot(*clip);
+    if (const AudioClip* clip = FindEffect(audioName)) {
+        FXSpeaker.PlayOneShot(*clip);
+    } else if (!audioName.empty()) {
+        ReportMissing("sound", audioName);
+    }
 }
 
 void SoundManager::SoundSettingUpdate() {

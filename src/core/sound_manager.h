@@ -14,7 +14,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // `audioName` is the name of an effect's field without "FX_"; any other plays nothing.
+    // `audioName` is the name of an effect's field without "FX_"; any other plays nothing and is reported missing.
     void PlayFX(std::string_view audioName);
     // Follows the stored settings. Music that was switched off stays silent until the next SetBGM.
     void SoundSettingUpdate();

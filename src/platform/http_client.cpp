@@ -3,6 +3,7 @@
 #include <csignal>
 #include <regex>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
 
@@ -18,6 +19,16 @@ std::string Lowercase(std::string text) {
     return text;
 }
 
+// This machine: localhost, 127.0.0.0/8 or [::1], in the spellings that need no name service.
+bool IsLoopback(const std::string& host) {
+    in_addr v4{};
+    in6_addr v6{};
+    if (host.starts_with('[')) {
+        return inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+    }
+    return host == "localhost" || (inet_pton(AF_INET, host.c_str(), &v4) == 1 && (ntohl(v4.s_addr) >> 24) == 127);
+}
+
 }  // namespace
 
 BackendUrl::BackendUrl(const std::string& text) {
@@ -28,8 +39,13 @@ BackendUrl::BackendUrl(const std::string& text) {
         throw std::invalid_argument("a backend's address has the form http[s]://host[:port][/path]");
     }
     const std::string scheme = Lowercase(parts[1]);
+    const std::string host = Lowercase(parts[2]);
+    // The device's and the account's secrets go with every login.
+    if (scheme == "http" && !IsLoopback(host)) {
+        throw std::invalid_argument("plain http reaches only this machine (localhost, 127.x.x.x, [::1]): use https");
+    }
     const int port = parts[3].matched ? std::stoi(parts[3]) : scheme == "https" ? 443 : 80;
-    origin = fmt::format("{}://{}:{}", scheme, Lowercase(parts[2]), port);
+    origin = fmt::format("{}://{}:{}", scheme, host, port);
     path = parts[4];
 }
 

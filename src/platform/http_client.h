@@ -13,7 +13,7 @@ namespace mirelo {
 
 // "http[s]://host[:port][/path]" in one spelling, so that one server is not taken for two.
 struct BackendUrl {
-    // Throws for anything else.
+    // Throws for anything else, and for plain http to any host but this machine.
     explicit BackendUrl(const std::string& text);
 
     std::string origin;

@@ -1,10 +1,14 @@
 #include "platform/store_file.h"
 
+#include <bit>
+#include <cstring>
 #include <fstream>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+
+#include "engine/base/files.h"
 
 namespace mirelo {
 namespace {
@@ -49,6 +53,56 @@ bool MeansDamage(const SQLite::Exception& error) {
            error.getExtendedErrorCode() == SQLITE_IOERR_READ;
 }
 
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t word = 0;
+    for (std::size_t i = at; i < at + 4; ++i) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+    return word;
+}
+
+// SQLite drops every frame of its log from the first one that fails its checksum, without a word. At the end of the
+// log that is a write that a kill cut short, and nothing was committed there; anywhere else the file is damaged, and
+// what was committed after that point would be lost. So is all of it when the header is damaged.
+bool LogLosesFrames(const fs::path& log) {
+    constexpr std::size_t kHeader = 32, kFrameHeader = 24;
+    std::error_code error;
+    if (fs::file_size(log, error) <= kHeader || error) return false;
+    const std::string bytes = ReadFile(log);
+    const std::uint32_t magic = BigEndian(bytes, 0), pageSize = BigEndian(bytes, 8);
+    const bool bigEndianSums = magic == 0x377f0683;
+    std::uint32_t sum[2] = {0, 0};
+    const auto add = [&](std::size_t from, std::size_t size) {
+        for (std::size_t i = from; i < from + size; i += 8) {
+            std::uint32_t words[2];
+            for (int n = 0; n < 2; ++n) {
+                std::memcpy(&words[n], &bytes[i + 4 * n], 4);
+                if (bigEndianSums) words[n] = BigEndian(bytes, i + 4 * n);
+            }
+            sum[0] += words[0] + sum[1];
+            sum[1] += words[1] + sum[0];
+        }
+    };
+    const auto sumIs = [&](std::size_t at) {
+        return BigEndian(bytes, at) == sum[0] && BigEndian(bytes, at + 4) == sum[1];
+    };
+    add(0, 24);
+    const bool pageSizeFits = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != 0x377f0682 || !pageSizeFits || !sumIs(24)) return true;
+
+    const std::string salts = bytes.substr(16, 8);
+    const std::size_t frameSize = kFrameHeader + pageSize;
+    std::size_t frame = kHeader;
+    for (; frame + frameSize <= bytes.size() && bytes.compare(frame + 8, 8, salts) == 0; frame += frameSize) {
+        add(frame, 8);
+        add(frame + kFrameHeader, pageSize);
+        if (!sumIs(frame + 16)) break;
+    }
+    // A frame of this log that lies beyond the first bad one, which a cut write cannot have left.
+    for (frame += frameSize; frame + frameSize <= bytes.size(); frame += frameSize) {
+        if (bytes.compare(frame + 8, 8, salts) == 0) return true;
+    }
+    return false;
+}
+
 void Run(SQLite::Statement& statement) {
     statement.tryReset();
     statement.exec();
@@ -66,6 +120,7 @@ StoreFile::StoreFile(const fs::path& profileDirectory) : lock(profileDirectory),
 
 std::optional<StoreFile::Rows> StoreFile::Load() {
     try {
+        if (LogLosesFrames(WithSuffix(path, "-wal"))) throw SQLite::Exception("the log is damaged", SQLITE_CORRUPT);
         connection.emplace(path);
         return ReadRows();
     } catch (const SQLite::Exception& error) {

@@ -1,5 +1,7 @@
 #include "player/state_repair.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "data/data_tables.h"
@@ -19,7 +21,7 @@ void Limit(int& value, int lowest, int highest = kUnbounded) {
 
 template <class Row>
 int LastKey(const Table<Row>& table) {
-    return std::ranges::max(table.dataArray, {}, &Row::index).index;
+    return std::ranges::max_element(table.dataArray, {}, &Row::index)->index;  // max would copy every larger row
 }
 
 template <class Entry, class Row>
@@ -52,6 +54,17 @@ void FitProgress(PlayerState& state, const DataTables& tables) {
     KeepKnown(state.BookSkill, tables.SkillTableDic);
     KeepKnown(state.BookArtifact, tables.ArtifactTableDic);
     KeepKnown(state.BookMarble, tables.MarbleTableDic);
+}
+
+// No balance or count is ever below zero, and gold is a number.
+void FitBalances(PlayerState& state) {
+    if (!std::isfinite(state.Gold) || state.Gold < 0) state.Gold = 0;
+    for (int* balance : {&state.Stone, &state.Gem, &state.Dust, &state.BlueCoin, &state.DungeonCount})
+        Limit(*balance, 0);
+    for (Artifact& artifact : state.ArtifactInventory) Limit(artifact.Count, 0);
+    for (Marble& marble : state.MarbleInventory) Limit(marble.Count, 0);
+    for (Spirit& spirit : state.SpiritInventory) Limit(spirit.Count, 0);
+    for (Materials& materials : state.MaterialsInventory) Limit(materials.Count, 0);
 }
 
 void FitHero(PlayerState& state, const DataTables& tables) {
@@ -109,6 +122,7 @@ void FitToTables(PlayerState& state, const DataTables& tables) {
     FitProgress(state, tables);
     FitHero(state, tables);
     FitCompanions(state, tables);
+    FitBalances(state);
 }
 
 void DropDanglingEquipment(PlayerState& state) {

@@ -6,7 +6,8 @@ namespace mirelo {
 struct DataTables;
 struct PlayerState;
 
-// Drops the records that name no row, and brings levels and stages back within their tables.
+// Drops the records that name no row, brings levels and stages back within their tables, and balances and counts up
+// to zero.
 void FitToTables(PlayerState& state, const DataTables& tables);
 
 // An upload that was cut short can leave an equip list newer or older than its inventory.

@@ -36,6 +36,7 @@ is_colourful() { [ "$(measure %k)" -gt 5000 ]; }
 is_dimmed() { [ "$(measure '%[fx:int(100*mean)]')" -lt $((brightness * 3 / 4)) ]; }
 
 refuses --nonsense "$mirelo" --nonsense
+refuses "use https" "$mirelo" --backend http://a.test
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY "$mirelo"
 mkdir "$scratch/bin"
 cp "$mirelo" "$scratch/bin"

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio.h"
+#include "engine/base/missing.h"
 #include "engine/base/random.h"
 #include "platform/local_store.h"
 #include "support/temp_directory.h"
@@ -40,6 +41,7 @@ TEST_F(Sound, EachNamePlaysItsEffectAndOthersNothing) {
     }
     EXPECT_THAT(played, ElementsAre("stage_clear", "popup_close", "get_item", "boss_die", "game_over", "level_up",
                                     "popup_open", "monster_hit"));
+    EXPECT_THAT(TakeMissing(), ElementsAre("sound FX_LevelUp"));
 }
 
 TEST_F(Sound, DeathsUseEveryVariantAndLeaveTheRulesChanceAlone) {

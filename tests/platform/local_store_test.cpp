@@ -143,6 +143,44 @@ TEST_F(LocalStoreTest, KeepsAnUnreadableFileAsideAndRemembersUntilRepaired) {
     }
 }
 
+TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
+    const auto playUntilKilled = [this] {
+        store.emplace(profile);
+        for (int frame = 1; frame <= 20; ++frame) {
+            store->SetInt("frame", frame);
+            store->SetString("filler", std::string(3000, static_cast<char>('a' + frame)));
+            store->Flush();
+            store->Commit();
+        }
+        std::raise(SIGKILL);
+    };
+    store.reset();
+    EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
+    const fs::path file = profile / "player.db", log = profile / "player.db-wal";
+    const std::string saved = ReadFile(file), logged = ReadFile(log);
+    std::string header = logged, middle = logged;
+    header[20] ^= 1;
+    middle[logged.size() / 2] ^= 1;
+
+    const struct {
+        const char* what;
+        std::string log;
+        int frame;  // 0 for damage
+    } cases[] = {{"whole", logged, 20},
+                 {"cut short", logged.substr(0, logged.size() - 700), 19},
+                 {"damaged header", header, 0},
+                 {"damaged middle", middle, 0}};
+    for (const auto& [what, damaged, frame] : cases) {
+        SCOPED_TRACE(what);
+        store.reset();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << saved;
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << damaged;
+        store.emplace(profile);
+        EXPECT_EQ(store->Damaged(), frame == 0);
+        EXPECT_EQ(store->GetInt("frame", 0), frame);
+    }
+}
+
 TEST_F(LocalStoreTest, AValueOfAnotherTypeIsDamage) {
     store->SetString("Gem", "many");
     store->Flush();

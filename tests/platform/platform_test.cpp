@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/base/files.h"
+#include "platform/http_client.h"
 #include "support/temp_directory.h"
 
 namespace mirelo {
@@ -51,12 +52,26 @@ TEST_F(PlatformTest, EachBackendHasAStateDirectoryOfItsOwn) {
         options.backendUrl = url;
         return Launch().stateDirectory;
     };
-    const std::set<fs::path> all = {directoryFor(""), directoryFor("http://a.test"), directoryFor("https://a.test"),
-                                    directoryFor("http://a.test:81"), directoryFor("http://a.test/game")};
+    const std::set<fs::path> all = {directoryFor(""), directoryFor("https://a.test"), directoryFor("http://127.0.0.1"),
+                                    directoryFor("https://a.test:81"), directoryFor("https://a.test/game")};
     EXPECT_EQ(all.size(), 5u);
-    EXPECT_EQ(directoryFor("HTTP://A.test:80/"), directoryFor("http://a.test"));
-    for (const char* url : {"a.test", "ftp://a.test", "http://", "http://a.test:99999", "http://a.test/a b"}) {
+    EXPECT_EQ(directoryFor("HTTPS://A.test:443/"), directoryFor("https://a.test"));
+    for (const char* url : {"a.test", "ftp://a.test", "https://", "https://a.test:99999", "https://a.test/a b"}) {
         EXPECT_THROW(directoryFor(url), std::invalid_argument) << url;
+    }
+}
+
+// Every login sends a secret, which plain http would show to anyone on the way.
+TEST_F(PlatformTest, PlainHttpReachesOnlyThisMachine) {
+    for (const char* url : {"http://127.0.0.1:8642", "http://127.200.3.4", "HTTP://LOCALHOST:8642/game",
+                            "http://[::1]:80", "https://192.168.1.2", "https://a.test"}) {
+        EXPECT_NO_THROW(BackendUrl{url}) << url;
+    }
+    for (const char* url : {"http://a.test", "http://192.168.1.2:8642", "http://128.0.0.1", "http://127.0.0.1.a.test",
+                            "http://localhost.a.test", "http://[::2]", "http://[::ffff:a00:1]", "http://0.0.0.0"}) {
+        EXPECT_THAT([url] { BackendUrl{url}; },
+                    testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("use https")))
+            << url;
     }
 }
 
@@ -67,7 +82,7 @@ TEST_F(PlatformTest, AProfileBelongsToItsOwnerAndToOneGameWhicheverBackendItUses
     for (const char* name : {"backend.db", "backend.db-wal"}) {
         EXPECT_EQ(fs::status(options.profile / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
-    options.backendUrl = "http://a.test";
+    options.backendUrl = "https://a.test";
     EXPECT_THAT([this] { Platform second(options); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("already running")));
 }

@@ -185,6 +185,9 @@ TEST_F(Account, ADamagedLocalStateGivesWayToTheBackends) {
         {"Gold", "plenty"},
         {"LastLogOutTime", "yesterday"},
         {"LastStage", 99999},
+        {"Gold", std::numeric_limits<double>::infinity()},
+        {"Dust", -500},
+        {"MaterialsInventory", R"([{"Index":1001,"Count":-3}])"},
         {"SkillInventory", R"([{"Index":42,"Level":1}])"},
         {"ArtifactInventory", R"([{"Index":4001001,"Count":1,"UpgradeLevel":0,"IsUse":false,"EvolutionLevel":99}])"}};
     PlayOnThePhone();
@@ -192,6 +195,7 @@ TEST_F(Account, ADamagedLocalStateGivesWayToTheBackends) {
         SCOPED_TRACE(key);
         user().SetGem(250);
         if (const int* number = std::get_if<int>(&value)) store().SetInt(key, *number);
+        if (const double* number = std::get_if<double>(&value)) store().SetDouble(key, *number);
         if (const auto* text = std::get_if<std::string>(&value)) store().SetString(key, *text);
         LogIn("phone");
         EXPECT_THAT(game->Popups(), ElementsAre("SaveRestoredPopup"));

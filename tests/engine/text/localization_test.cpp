@@ -3,11 +3,15 @@
 #include <fstream>
 #include <set>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 #include <utf8.h>
 
+#include "engine/base/files.h"
+#include "engine/text/fonts.h"
 #include "engine/text/format.h"
+#include "engine/text/shaped_text.h"
 
 namespace mirelo {
 namespace {
@@ -72,16 +76,58 @@ std::set<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
-TEST(Localization, EveryTextIsCompleteWithTheSameSoundPlaceholders) {
-    const Localization localization;
-    for (const auto& [key, translations] : localization.Texts()) {
-        for (const std::string& text : translations) {
-            EXPECT_FALSE(text.empty()) << key;
-            EXPECT_TRUE(utf8::is_valid(text.begin(), text.end())) << key;
-            EXPECT_EQ(Placeholders(text), Placeholders(translations[0])) << key;
-            EXPECT_EQ(Format(text, 0, 1, 2, 3, 4, 5, 6, 7).find_first_of("{}"), text.npos) << key << ": " << text;
+// Each fault of the texts of a folder, as "file, key, language: fault".
+std::vector<std::string> TextFaults(const std::filesystem::path& folder) {
+    const TextTable texts = ReadTexts(folder);
+    const FontAsset& fonts = FontAsset::Instance();
+    std::vector<std::string> faults;
+    for (const auto& file : ListFiles(folder, ".csv")) {
+        const CsvRows rows = ReadCsv(file);
+        for (auto row = rows.begin() + 1; row < rows.end(); ++row) {
+            const Translations& translations = texts.at(row->front());
+            for (std::size_t language = 0; language < kLanguages.size(); ++language) {
+                const std::string& text = translations[language];
+                const auto fault = [&](std::string_view what) {
+                    faults.push_back(fmt::format("{}, key {}, {}: {}", file.filename().string(), row->front(),
+                                                 kLanguages[language], what));
+                };
+                if (text.empty()) fault("has no text");
+                if (!utf8::is_valid(text.begin(), text.end())) {
+                    fault("is not UTF-8");
+                    continue;
+                }
+                if (Placeholders(text) != Placeholders(translations[0])) {
+                    fault(fmt::format("has the placeholders {} where English has {}", Placeholders(text),
+                                      Placeholders(translations[0])));
+                } else if (Format(text, 0, 1, 2, 3, 4, 5, 6, 7).find_first_of("{}") != text.npos) {
+                    fault("keeps a brace after formatting");
+                }
+                for (const char32_t character : DecodeUtf8(text)) {
+                    if (character != U'\n' && !fonts.Find(character).index) {
+                        fault(fmt::format("no font has U+{:04X}", static_cast<std::uint32_t>(character)));
+                    }
+                }
+            }
         }
     }
+    return faults;
+}
+
+TEST_F(TextFiles, AreCheckedForGapsPlaceholdersAndGlyphsByFileKeyAndLanguage) {
+    const FontAsset fonts;
+    Write("a.csv", kHeader + "fine,{0} gold,{0} 골드,{0} ゴールド,{0} 金幣\n");
+    Write("b.csv", kHeader + "gap,Hi,안녕,,嗨\nswapped,{0}/{1},{1}/{0},{0}/{1},{0}/{1}\n" +
+                       "lost,{0} left,{1} 남음,{0} 残り,剩 {0}\nodd,\U000F0001,a,b,c\n");
+    EXPECT_THAT(TextFaults(folder),
+                testing::UnorderedElementsAre("b.csv, key gap, Japanese: has no text",
+                                              "b.csv, key lost, Korean: has the placeholders {\"{1}\"} where English "
+                                              "has {\"{0}\"}",
+                                              "b.csv, key odd, English: no font has U+F0001"));
+}
+
+TEST(Localization, EveryTextIsWholeInEveryLanguageAndSomeFontDrawsIt) {
+    const FontAsset fonts;
+    EXPECT_THAT(TextFaults(AssetDirectory() / "text"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -180,15 +180,5 @@ TEST_F(Widgets, ALabelShrinksToFitAndFollowsTheLanguageEvenWhileHidden) {
     EXPECT_THAT(label.FittedSizeAndWidth().y, testing::AllOf(testing::Gt(180), testing::Le(201)));
 }
 
-TEST_F(Widgets, SomeFontHasEveryCharacterOfEveryText) {
-    for (const auto& [key, translations] : Localization::Instance().Texts()) {
-        for (const std::string& text : translations) {
-            for (const char32_t character : DecodeUtf8(text)) {
-                EXPECT_TRUE(character == U'\n' || FontAsset::Instance().Find(character).index) << key << ": " << text;
-            }
-        }
-    }
-}
-
 }  // namespace
 }  // namespace mirelo
