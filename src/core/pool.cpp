@@ -55,4 +55,12 @@ Pool* Pool::Of(const Node& copy) {
     return member ? member->pool.Get() : nullptr;
 }
 
+void Pool::ReturnOrDestroy(Node& node) {
+    if (Pool* pool = Of(node)) {
+        pool->ReturnObject(node);
+    } else {
+        node.Destroy();
+    }
+}
+
 }  // namespace mirelo

@@ -25,6 +25,8 @@ public:
     void ReturnObject(Node& obj);
     // The pool that made a copy; null for any other node.
     static Pool* Of(const Node& copy);
+    // Back to the pool that made it, or destroyed when none did.
+    static void ReturnOrDestroy(Node& node);
 
     void Build() override;
     void Start() override { Initialize(initialPoolCount); }

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/text/localization.h"
 #include "platform/backend_client.h"
 #include "platform/local_store.h"
 #include "player/user_data_manager.h"
@@ -9,8 +10,6 @@
 namespace mirelo {
 namespace {
 
-constexpr std::pair<std::string_view, const char*> kProfileLanguages[] = {
-    {"English", "en"}, {"Korean", "ko"}, {"Chinese (Traditional)", "zh-Hant"}, {"Japanese", "ja"}};
 constexpr int kRebirthsPerBoard = 5;
 constexpr char kNotRanked[] = "No Nickname -> No ranking";
 
@@ -29,8 +28,8 @@ void BackendController::FailureCallbackSetProfile(const BackendError& error) {
 
 void BackendController::SetProfileLanguageFromStore() {
     const std::string stored = LocalStore::Instance().GetString("Language", "English");
-    for (const auto& [name, code] : kProfileLanguages) {
-        if (name == stored) SetProfileLanguage(code);
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (kLanguages[i] == stored) SetProfileLanguage(std::string(kLanguageCodes[i]));
     }
 }
 

@@ -85,11 +85,7 @@ void EffectPicture::Draw(Painter& painter) {
 
 Sequence EffectLife::Live() {
     co_await WaitGameSeconds(seconds);
-    if (Pool* pool = Pool::Of(node())) {
-        pool->ReturnObject(node());
-    } else {
-        node().Destroy();
-    }
+    Pool::ReturnOrDestroy(node());
 }
 
 Template OneShotEffect(std::string name, const EffectLook& look) {

@@ -239,11 +239,7 @@ bool Monster::LeaveFight() {
 }
 
 void Monster::Vanish() {
-    if (Pool* pool = Pool::Of(node())) {
-        pool->ReturnObject(node());
-    } else {
-        node().Destroy();
-    }
+    Pool::ReturnOrDestroy(node());
 }
 
 }  // namespace mirelo

@@ -42,7 +42,6 @@ public:
                             bool showHitEffect, float damageNumberOffset);
     // Acts once in each life.
     virtual void SetKilled();
-    bool IsDead() const { return isDead; }
 
     void SetHeal(double healAmount);
     void SetMonsterAction(MonsterState state);

@@ -39,7 +39,6 @@ public:
     // Starts the clip at once; a loop that is already playing goes on. An unknown trigger does nothing.
     void SetTrigger(std::string_view trigger);
     std::string_view CurrentTrigger();
-    float Speed() const { return speed; }
     void SetSpeed(float newSpeed);
 
     void Build() override;

@@ -9,7 +9,11 @@
 namespace mirelo {
 namespace {
 
-constexpr std::array<std::string_view, kLanguages.size() + 1> kHeader = {"key", "en", "ko", "ja", "zh-Hant"};
+constexpr auto kHeader = [] {
+    std::array<std::string_view, kLanguages.size() + 1> header{"key"};
+    std::ranges::copy(kLanguageCodes, header.begin() + 1);
+    return header;
+}();
 
 std::string WithLineBreaks(std::string cell) {
     for (std::size_t at = 0; (at = cell.find("\\n", at)) != cell.npos;) cell.replace(at, 2, "\n");

@@ -13,9 +13,10 @@
 
 namespace mirelo {
 
-// In the order of the columns of a text file.
+// In the order of the columns of a text file, whose header names each by its code.
 inline constexpr std::array<std::string_view, 4> kLanguages = {"English", "Korean", "Japanese",
                                                                "Chinese (Traditional)"};
+inline constexpr std::array<std::string_view, kLanguages.size()> kLanguageCodes = {"en", "ko", "ja", "zh-Hant"};
 
 struct TextKeyHash : std::hash<std::string_view> {
     using is_transparent = void;

@@ -17,7 +17,6 @@ public:
     // `unsafeEdges`, in pixels, are what notches and system bars cover.
     void Resize(glm::ivec2 pixels, Insets unsafeEdges = {});
 
-    glm::ivec2 PixelSize() const { return pixelSize; }
     Vec2 CanvasSize() const { return canvasSize; }
     float PixelsPerUnit() const { return pixelsPerUnit; }
     Rect CanvasInPixels() const { return Rect::Around(Vec2(pixelSize) / 2.f, canvasSize * pixelsPerUnit); }
