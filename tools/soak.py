@@ -2,11 +2,12 @@
 """Long runs of the driver that show the game stays whole.
 
   monkey: random play under the sanitizers, split over players and seeds, checking after each stretch that the battle
-          still goes on. Any fault, sanitizer report or stuck battle fails the run.
+          still goes on, and now and then drawing a picture. Any fault, sanitizer report or stuck battle fails the run.
   idle:   the game left alone on the main screen for hours, with resident memory, the heap and the scene's nodes
           each hour; without a window unless pictures are asked for.
 """
 import argparse
+import itertools
 import json
 import os
 import subprocess
@@ -19,6 +20,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "build/soak"
 HOUR = 3600
+PICTURE_EVERY = 5  # stretches of monkey steps from one picture to the next
 
 
 class Driver:
@@ -66,10 +68,14 @@ def monkey(job, arguments):
         try:
             for command in ("login", f"player {player}", "start"):
                 driver.ask(command)
-            while done < steps:
+            for count in itertools.count():
+                if done == steps:
+                    break
                 stretch = min(arguments.stretch, steps - done)
                 driver.ask(f"monkey {stretch}")
                 done += stretch
+                if count % PICTURE_EVERY == 0:  # so that drawing meets whatever the presses left open
+                    driver.ask(f"shot {profile}/stretch.png")
                 driver.ask("going")
             driver.close()
         except RuntimeError as fault:
