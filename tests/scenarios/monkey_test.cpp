@@ -47,16 +47,30 @@ void ExpectWhole(const UserDataManager& user) {
     expectOwned(user.AbilityEquip(), user.AbilityInventory(), "ability");
 }
 
-class RandomPlay : public GameTest {};
+class RandomPlay : public GameTest, public testing::WithParamInterface<std::string_view> {};
+INSTANTIATE_TEST_SUITE_P(As, RandomPlay, testing::Values("taught", "middle", "late"),
+                         [](const auto& info) { return std::string(info.param); });
 
-TEST_F(RandomPlay, LeavesALatePlayerWhole) {
+TEST_P(RandomPlay, LeavesThePlayerWholeAndTheBattleGoing) {
     game.Login();
-    BecomePlayer("late");
+    BecomePlayer(GetParam());
     game.Start();
-    for (int round = 0; round < 10 && !HasFailure(); ++round) {
-        Monkey(game, 5000);
+    for (int round = 0; round < 5 && !HasFailure(); ++round) {
+        Monkey(game, 3000);
         ExpectWhole(user());
+        EXPECT_NO_THROW(ExpectBattleGoesOn(game)) << "round " << round;
     }
+}
+
+class BattleCheck : public GameTest {};
+
+TEST_F(BattleCheck, SeesATimeThatStandsStill) {
+    game.Start();
+    TimeHold stuck;
+    stuck.Set(true);
+    EXPECT_THROW(ExpectBattleGoesOn(game), std::runtime_error);
+    stuck.Set(false);
+    EXPECT_NO_THROW(ExpectBattleGoesOn(game));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "driver/commands.h"
 
 #include <charconv>
+#include <fstream>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
@@ -14,6 +17,7 @@
 #include "driver/players.h"
 #include "engine/base/saturate.h"
 #include "engine/draw/view.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 
@@ -57,6 +61,17 @@ Json Stats() {
     return stats;
 }
 
+// Resident memory and the heap's blocks in use, in MiB, and the nodes of the scene tree.
+Json Memory() {
+    constexpr double kMiB = 1 << 20;
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    const struct mallinfo2 heap = mallinfo2();
+    return {{"resident", static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMiB},
+            {"heap", static_cast<double>(heap.uordblks + heap.hblkhd) / kMiB},
+            {"nodes", Engine::Instance().CountNodes()}};
+}
+
 Json Play(Driver& driver, double seconds) {
     driver.Start();
     Autoplayer player(driver);
@@ -73,6 +88,7 @@ Json Run(Driver& driver, std::string_view rest) {
     if (command == "tree") return Tree();
     if (command == "popups") return driver.Popups();
     if (command == "stats") return Stats();
+    if (command == "memory") return Memory();
     if (command == "cue") return driver.TutorialCue() ? Json(PathOf(*driver.TutorialCue())) : Json();
     if (command == "play") return Play(driver, Number(rest));
     if (command == "get") return driver.Get(rest);
@@ -118,6 +134,8 @@ Json Run(Driver& driver, std::string_view rest) {
         driver.Relaunch(std::chrono::seconds(SaturateToInt(Number(rest))));
     } else if (command == "monkey") {
         Monkey(driver, SaturateToInt(Number(rest)));
+    } else if (command == "going") {
+        ExpectBattleGoesOn(driver);
     } else {
         throw std::runtime_error(fmt::format("there is no command '{}'", command));
     }

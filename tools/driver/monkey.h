@@ -7,4 +7,9 @@ class Driver;
 
 void Monkey(Driver& driver, int steps);
 
+// Whatever the presses left, the battle must be able to go on. This closes the open popups with the back key, sees
+// the back key reach the game, and runs until the fight is seen to move: a monster falls, or a stage or a dungeon run
+// begins or ends. Throws a line that names what holds it up.
+void ExpectBattleGoesOn(Driver& driver);
+
 }  // namespace mirelo

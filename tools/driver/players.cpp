@@ -21,6 +21,7 @@ struct Progress {
 constexpr Progress kPlayers[] = {
     {"middle", 210, 260, 2, 4.8e9, 12'500, 38, 5, 3, 8, 20, 14, 3, false},
     {"late", 1200, 3000, 14, 7.5e16, 900'000, 200, 7, 6, 60, 150, 60, 20, true},
+    {"last", 1700, 4300, 19, 3e19, 3'000'000, 200, 7, 7, 72, 190, 70, 28, true},
 };
 
 // The first records of an inventory, one for each slot that is open.

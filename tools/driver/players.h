@@ -7,7 +7,8 @@ namespace mirelo {
 
 // "taught": a new player, for whom the contents are still locked.
 // "middle": stage 210, with every content open, some of everything and room to grow.
-// "late": stage 1200, with every slot filled, 200 items and a full book. All have had every tutorial.
+// "late": stage 1200, with every slot filled, 200 items and a full book.
+// "last": stage 1700, the last, at rebirth grade 19, grown further still. All have had every tutorial.
 void BecomePlayer(std::string_view name);
 
 }  // namespace mirelo
