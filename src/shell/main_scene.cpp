@@ -118,7 +118,9 @@ void MainScene::SetDungeonStartStatus() {
     Combo->SetActive(false);
 }
 
+// The power notice and a skill's name share the verge over the skill bar; the power, which the player asked for, wins.
 void MainScene::ShowPowerDeltaNoti(double curPower, double lastPower) {
+    _SkillActiveSplash->Hide();
     _PowerDeltaNoti->Init(curPower, lastPower);
 }
 
@@ -137,6 +139,7 @@ void MainScene::ShowRegionClearInfo() {
 }
 
 void MainScene::ShowSkillActiveSplash(int skillIndex) {
+    if (_PowerDeltaNoti->IsShowing()) return;
     _SkillActiveSplash->Init(skillIndex);
 }
 

@@ -286,5 +286,19 @@ TEST_F(MainScreen, ThePowerNoticeShowsTheChangeForASecond) {
     EXPECT_FALSE(game.Shown("PowerDeltaNoti/Label_Delta"));
 }
 
+// Both stand on the verge over the skill bar: one at a time, and a level up's power goes before a skill's name.
+TEST_F(MainScreen, ThePowerNoticeAndASkillsNameNeverOverlap) {
+    Begin();
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_TRUE(game.Shown("_SkillActiveSplash/Label_Name"));
+    main().ShowPowerDeltaNoti(1250, 1000);
+    EXPECT_FALSE(game.Shown("_SkillActiveSplash/Label_Name"));
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_FALSE(game.Shown("_SkillActiveSplash/Label_Name"));
+    game.Wait(1.02);
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_TRUE(game.Shown("_SkillActiveSplash/Label_Name"));
+}
+
 }  // namespace
 }  // namespace mirelo
