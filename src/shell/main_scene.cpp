@@ -166,4 +166,18 @@ Vec2 MainScene::WorldToOverlay(Vec3 point) const {
     return {offset.x, -offset.y};
 }
 
+bool MainScene::UnderSideMenus(const Rect& rect) const {
+    // The captions are wider than the buttons, and the last one hangs below its column.
+    constexpr Insets kCaptions{-30, 0, -30, -60};
+    if (!Lobby || LobbyObject->Alpha() <= 0) return false;
+    const auto reaches = [&rect](const Button* first, bool onTheLeft) {
+        const Node* column = first->node().Parent();
+        if (!column->IsLive()) return false;
+        const Rect reach = column->CanvasRect().Inset(kCaptions);
+        if (rect.max.y <= reach.min.y || rect.min.y >= reach.max.y) return false;
+        return onTheLeft ? rect.min.x < reach.max.x : rect.max.x > reach.min.x;
+    };
+    return reaches(Lobby->Button_DailyMission, true) || reaches(Lobby->Button_Buff, false);
+}
+
 }  // namespace mirelo

@@ -8,11 +8,13 @@
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
 #include "driver/players.h"
+#include "engine/draw/view.h"
 #include "engine/motion/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "platform/local_store.h"
 #include "player/reward_manager.h"
@@ -263,6 +265,32 @@ TEST_F(MainScreen, AHealthBarKeepsOverItsTargetAndOutlivesIt) {
     game.Wait(0.04);
     EXPECT_EQ(bar.node().CanvasPosition(), place);
     EXPECT_NEAR(bar.FollowingGauge->fillAmount, 0.81, 1e-5);
+}
+
+// A tall boss walks in at the height of the round buttons: his bar must not pass under them, nor show beyond them.
+TEST_F(MainScreen, AHealthBarWaitsUntilItIsClearOfTheSideButtons) {
+    Begin();
+    const auto shown = [](const Node& wanted) {
+        bool found = false;
+        View::ForEachShown([&](Node& node) { found |= &node == &wanted; });
+        return found;
+    };
+    Node& target = main().MainCamera->node().AddChild();
+    Hpbar& bar = PoolingManager::Instance().Pool_Hpbar_Monster->GetObject<Hpbar>(*main().HpbarMonster);
+    bar.TargetObject = target;
+    const Rect piggy = main().Lobby->Button_PiggyBank->node().CanvasRect();
+    for (const float x : {piggy.Centre().x, piggy.min.x - 100, kCanvasWidth + 300.f}) {
+        target.SetCanvasPosition(Vec2(x, piggy.Centre().y) - bar.Offset);
+        game.Wait(0.04);
+        EXPECT_FALSE(shown(bar.node())) << x;
+    }
+    // Clear of them, it fades in.
+    target.SetCanvasPosition(Vec2(kCanvasWidth / 2.f, piggy.Centre().y) - bar.Offset);
+    for (int frame = 0; frame < 6; ++frame) shown(bar.node()), game.Wait(0.02);
+    EXPECT_TRUE(shown(bar.node()));
+    target.SetCanvasPosition(Vec2(kCanvasWidth / 2.f, piggy.max.y + 200) - bar.Offset);
+    game.Wait(0.04);
+    EXPECT_TRUE(shown(bar.node()));
 }
 
 TEST_F(MainScreen, OnlyAForcedTalkReplacesTheBubble) {
