@@ -18,6 +18,7 @@
 #include "meta/goals/daily_mission_manager.h"
 #include "platform/local_store.h"
 #include "player/reward_manager.h"
+#include "shell/kit/basics.h"
 #include "shell/lobby/level_price.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
@@ -291,6 +292,19 @@ TEST_F(MainScreen, AHealthBarWaitsUntilItIsClearOfTheSideButtons) {
     target.SetCanvasPosition(Vec2(kCanvasWidth / 2.f, piggy.max.y + 200) - bar.Offset);
     game.Wait(0.04);
     EXPECT_TRUE(shown(bar.node()));
+}
+
+// What the gallery reports: a shown text squeezed below the least size, and no other.
+TEST_F(MainScreen, TheDriverNamesTheTextsThatShrankTooFar) {
+    Begin();
+    EXPECT_THAT(game.SmallTexts(34), testing::IsEmpty());
+    Node& squeezed = kit::Line().Size(120, 60).Into(*main().targetRectTr);
+    squeezed.Get<Label>()->SetText("A name far too long for its room");
+    Node& roomy = kit::Line().Size(1000, 60).Into(*main().targetRectTr);
+    roomy.Get<Label>()->SetText("Short");
+    const std::vector<std::string> small = game.SmallTexts(34);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_THAT(small[0], testing::EndsWith(": A name far too long for its room"));
 }
 
 TEST_F(MainScreen, OnlyAForcedTalkReplacesTheBubble) {
