@@ -24,8 +24,10 @@ def play(script, code, arguments):
     faults = [f"{command}: {answer}" for command, answer in zip(commands, run.stdout.splitlines()) if '"ok":false' in answer]
     faults += [line for line in run.stderr.splitlines() if "missing " in line]
     for command, answer in zip(commands, run.stdout.splitlines()):
-        if command.startswith("shot ") and '"small":[]' not in answer:
-            faults += [f"{command}: too small: {text}" for text in json.loads(answer).get("value", {}).get("small", [])]
+        if command.startswith("shot ") and '"ok":true' in answer:
+            value = json.loads(answer)["value"]
+            faults += [f"{command}: too small: {text}" for text in value["small"]]
+            faults += [f"{command}: too small to press: {button}" for button in value["tiny"]]
     if run.returncode:
         faults.append(f"the driver ended with status {run.returncode}: {run.stderr[-2000:]}")
 

@@ -256,4 +256,16 @@ std::vector<std::string> Driver::SmallTexts(float least) const {
     return small;
 }
 
+std::vector<std::string> Driver::SmallButtons(float least) const {
+    std::vector<std::string> small;
+    View::ForEachShown([&](Node& node) {
+        const Button* button = node.Get<Button>();
+        if (!button || !button->interactable) return;
+        const Vec2 size = node.LocalRect().Size();
+        if (std::min(size.x, size.y) < least - 0.5f)
+            small.push_back(fmt::format("{} ({:.0f}x{:.0f})", PathOf(node), size.x, size.y));
+    });
+    return small;
+}
+
 }  // namespace mirelo
