@@ -22,6 +22,7 @@
 #include "shell/lobby/level_price.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
+#include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
 #include "support/game_test.h"
 
@@ -326,6 +327,25 @@ TEST_F(MainScreen, ThePowerNoticeShowsTheChangeForASecond) {
     EXPECT_FALSE(game.Shown("Image_Decrease"));
     game.Wait(1.02);
     EXPECT_FALSE(game.Shown("PowerDeltaNoti/Label_Delta"));
+}
+
+// Over the battle it stands on the verge over the skill bar; over a popup, on the resource bar, clear of the popup.
+TEST_F(MainScreen, ThePowerNoticeStaysOutOfAPopupsWay) {
+    Begin();
+    const auto place = [&] {
+        main().ShowPowerDeltaNoti(1250, 1000);
+        return game.Require("PowerDeltaNoti/Label_Power").CanvasRect();
+    };
+    const Rect safe = Screen::Instance().SafeArea();
+    EXPECT_GT(place().min.y, safe.max.y - kDockHeight - 200);
+    PopupManager::Instance().Show_SettingPopup();
+    game.Wait(0.3);
+    const Rect top = place();
+    EXPECT_GE(top.min.y, safe.min.y);
+    EXPECT_LE(top.max.y, safe.min.y + kResourceBarHeight);
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_GT(place().min.y, safe.max.y - kDockHeight - 200);
 }
 
 // Both stand on the verge over the skill bar: one at a time, and a level up's power goes before a skill's name.
