@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plays the scripts in tools/gallery/ in each language and gathers their pictures, with a contact sheet for each."""
 import argparse
+import json
 import os
 import subprocess
 import sys
@@ -22,6 +23,11 @@ def play(script, code, arguments):
     run = subprocess.run(driver, input="\n".join(commands), cwd=folder, capture_output=True, encoding="utf-8")
     faults = [f"{command}: {answer}" for command, answer in zip(commands, run.stdout.splitlines()) if '"ok":false' in answer]
     faults += [line for line in run.stderr.splitlines() if "missing " in line]
+    for command, answer in zip(commands, run.stdout.splitlines()):
+        if command.startswith("shot ") and '"ok":true' in answer:
+            value = json.loads(answer)["value"]
+            faults += [f"{command}: too small: {text}" for text in value["small"]]
+            faults += [f"{command}: too small to press: {button}" for button in value["tiny"]]
     if run.returncode:
         faults.append(f"the driver ended with status {run.returncode}: {run.stderr[-2000:]}")
 

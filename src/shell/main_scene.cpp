@@ -25,6 +25,8 @@
 #include "shell/kit/buttons.h"
 #include "shell/kit/simple_message.h"
 #include "shell/lobby/lobby.h"
+#include "shell/main_screen/measures.h"
+#include "shell/popups/popup_stack.h"
 
 namespace mirelo {
 
@@ -118,7 +120,17 @@ void MainScene::SetDungeonStartStatus() {
     Combo->SetActive(false);
 }
 
+// The power notice and a skill's name share the verge over the skill bar; the power, which the player asked for, wins.
+// Over a popup that verge is the popup's own room, so there the notice stands over the resource bar instead.
 void MainScene::ShowPowerDeltaNoti(double curPower, double lastPower) {
+    constexpr float kBandHeight = 104;
+    const PopupStack* popups = PopupStack::Current();
+    const bool overAPopup = popups && !popups->OpenPopupStack.empty();
+    LayoutStyle& place = _PowerDeltaNoti->node().EditStyle();
+    place.alignY = overAPopup ? 0.f : 1.f;
+    place.margin = overAPopup ? Insets{0, Screen::Instance().SafeArea().min.y + (kResourceBarHeight - kBandHeight) / 2}
+                              : Insets{0, 0, 0, kDockHeight + kit::kGap};
+    _SkillActiveSplash->Hide();
     _PowerDeltaNoti->Init(curPower, lastPower);
 }
 
@@ -137,6 +149,7 @@ void MainScene::ShowRegionClearInfo() {
 }
 
 void MainScene::ShowSkillActiveSplash(int skillIndex) {
+    if (_PowerDeltaNoti->IsShowing()) return;
     _SkillActiveSplash->Init(skillIndex);
 }
 
@@ -161,6 +174,20 @@ void MainScene::ShowPickupEffect(Pool& pool, Node& targetObject, Vec3 offset, bo
 Vec2 MainScene::WorldToOverlay(Vec3 point) const {
     const Vec3 offset = (point - MainCamera->node().scroll) * kCanvasUnitsPerWorldUnit;
     return {offset.x, -offset.y};
+}
+
+bool MainScene::UnderSideMenus(const Rect& rect) const {
+    // The captions are wider than the buttons, and the last one hangs below its column.
+    constexpr Insets kCaptions{-30, 0, -30, -60};
+    if (!Lobby || LobbyObject->Alpha() <= 0) return false;
+    const auto reaches = [&rect](const Button* first, bool onTheLeft) {
+        const Node* column = first->node().Parent();
+        if (!column->IsLive()) return false;
+        const Rect reach = column->CanvasRect().Inset(kCaptions);
+        if (rect.max.y <= reach.min.y || rect.min.y >= reach.max.y) return false;
+        return onTheLeft ? rect.min.x < reach.max.x : rect.max.x > reach.min.x;
+    };
+    return reaches(Lobby->Button_DailyMission, true) || reaches(Lobby->Button_Buff, false);
 }
 
 }  // namespace mirelo

@@ -60,6 +60,9 @@ public:
 
     // Where a point of the world lies in `targetRectTr`.
     Vec2 WorldToOverlay(Vec3 point) const;
+    // Whether a rectangle of the canvas reaches under the round buttons down the sides of the sky and their captions,
+    // or past them off the screen.
+    bool UnderSideMenus(const Rect& rect) const;
 
     // The layers of the screen, for the assembly to stack. Each binds the fields listed with it, and is defined in
     // the file of its name in shell/main_screen/.

@@ -8,17 +8,21 @@
 #include "core/pooling_manager.h"
 #include "data/data_table_manager.h"
 #include "driver/players.h"
+#include "engine/draw/view.h"
 #include "engine/motion/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/screen.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "platform/local_store.h"
 #include "player/reward_manager.h"
+#include "shell/kit/basics.h"
 #include "shell/lobby/level_price.h"
 #include "shell/lobby/lobby.h"
 #include "shell/main_scene.h"
+#include "shell/main_screen/measures.h"
 #include "shell/popups/popup_manager.h"
 #include "support/game_test.h"
 
@@ -265,6 +269,45 @@ TEST_F(MainScreen, AHealthBarKeepsOverItsTargetAndOutlivesIt) {
     EXPECT_NEAR(bar.FollowingGauge->fillAmount, 0.81, 1e-5);
 }
 
+// A tall boss walks in at the height of the round buttons: his bar must not pass under them, nor show beyond them.
+TEST_F(MainScreen, AHealthBarWaitsUntilItIsClearOfTheSideButtons) {
+    Begin();
+    const auto shown = [](const Node& wanted) {
+        bool found = false;
+        View::ForEachShown([&](Node& node) { found |= &node == &wanted; });
+        return found;
+    };
+    Node& target = main().MainCamera->node().AddChild();
+    Hpbar& bar = PoolingManager::Instance().Pool_Hpbar_Monster->GetObject<Hpbar>(*main().HpbarMonster);
+    bar.TargetObject = target;
+    const Rect piggy = main().Lobby->Button_PiggyBank->node().CanvasRect();
+    for (const float x : {piggy.Centre().x, piggy.min.x - 100, kCanvasWidth + 300.f}) {
+        target.SetCanvasPosition(Vec2(x, piggy.Centre().y) - bar.Offset);
+        game.Wait(0.04);
+        EXPECT_FALSE(shown(bar.node())) << x;
+    }
+    // Clear of them, it fades in.
+    target.SetCanvasPosition(Vec2(kCanvasWidth / 2.f, piggy.Centre().y) - bar.Offset);
+    for (int frame = 0; frame < 6; ++frame) shown(bar.node()), game.Wait(0.02);
+    EXPECT_TRUE(shown(bar.node()));
+    target.SetCanvasPosition(Vec2(kCanvasWidth / 2.f, piggy.max.y + 200) - bar.Offset);
+    game.Wait(0.04);
+    EXPECT_TRUE(shown(bar.node()));
+}
+
+// What the gallery reports: a shown text squeezed below the least size, and no other.
+TEST_F(MainScreen, TheDriverNamesTheTextsThatShrankTooFar) {
+    Begin();
+    EXPECT_THAT(game.SmallTexts(34), testing::IsEmpty());
+    Node& squeezed = kit::Line().Size(120, 60).Into(*main().targetRectTr);
+    squeezed.Get<Label>()->SetText("A name far too long for its room");
+    Node& roomy = kit::Line().Size(1000, 60).Into(*main().targetRectTr);
+    roomy.Get<Label>()->SetText("Short");
+    const std::vector<std::string> small = game.SmallTexts(34);
+    ASSERT_EQ(small.size(), 1u);
+    EXPECT_THAT(small[0], testing::EndsWith(": A name far too long for its room"));
+}
+
 TEST_F(MainScreen, OnlyAForcedTalkReplacesTheBubble) {
     Begin();
     main().ShowCharacterTalk("Talk/talk_short_1", true, false);
@@ -284,6 +327,39 @@ TEST_F(MainScreen, ThePowerNoticeShowsTheChangeForASecond) {
     EXPECT_FALSE(game.Shown("Image_Decrease"));
     game.Wait(1.02);
     EXPECT_FALSE(game.Shown("PowerDeltaNoti/Label_Delta"));
+}
+
+// Over the battle it stands on the verge over the skill bar; over a popup, on the resource bar, clear of the popup.
+TEST_F(MainScreen, ThePowerNoticeStaysOutOfAPopupsWay) {
+    Begin();
+    const auto place = [&] {
+        main().ShowPowerDeltaNoti(1250, 1000);
+        return game.Require("PowerDeltaNoti/Label_Power").CanvasRect();
+    };
+    const Rect safe = Screen::Instance().SafeArea();
+    EXPECT_GT(place().min.y, safe.max.y - kDockHeight - 200);
+    PopupManager::Instance().Show_SettingPopup();
+    game.Wait(0.3);
+    const Rect top = place();
+    EXPECT_GE(top.min.y, safe.min.y);
+    EXPECT_LE(top.max.y, safe.min.y + kResourceBarHeight);
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_GT(place().min.y, safe.max.y - kDockHeight - 200);
+}
+
+// Both stand on the verge over the skill bar: one at a time, and a level up's power goes before a skill's name.
+TEST_F(MainScreen, ThePowerNoticeAndASkillsNameNeverOverlap) {
+    Begin();
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_TRUE(game.Shown("_SkillActiveSplash/Label_Name"));
+    main().ShowPowerDeltaNoti(1250, 1000);
+    EXPECT_FALSE(game.Shown("_SkillActiveSplash/Label_Name"));
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_FALSE(game.Shown("_SkillActiveSplash/Label_Name"));
+    game.Wait(1.02);
+    main().ShowSkillActiveSplash(7003004);
+    EXPECT_TRUE(game.Shown("_SkillActiveSplash/Label_Name"));
 }
 
 }  // namespace

@@ -244,8 +244,10 @@ TEST_F(ShopTest, PackagesFollowOneAnotherUntilTheLastOfEachSeriesIsSoldOut) {
     const auto shelf = [&] { return IndicesShown<ShopPackageSlot>("ShopPackageSlot"); };
     EXPECT_THAT(shelf(), ElementsAre(9004001, 9005002, 9005003, 9005011));
     for (int row = 0; row < 4; ++row) {
-        const std::string button = Format("PurchaseButton[{0}]", row);
-        while (game.Require(button).Get<Button>()->interactable) {
+        // A sold-out offer stays on the shelf with a stamp in place of its price.
+        const std::string button = Format("ShopPackageSlot[{0}]/PurchaseButton", row);
+        while (game.Shown(button)) {
+            ASSERT_TRUE(game.Require(button).Get<Button>()->interactable);
             game.Press(button);
             ASSERT_EQ(game.Popups().front(), "PurchaseResultPopup");
             game.Back();

@@ -26,6 +26,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr float kSmallestText = 34;     // canvas units: the least that reads on a phone
+constexpr float kSmallestButton = 120;  // and the least that a thumb hits
+
 std::string_view TakeWord(std::string_view& line) {
     const std::string_view word = line.substr(0, line.find(' '));
     line.remove_prefix(std::min(line.size(), word.size() + 1));
@@ -130,6 +133,7 @@ Json Run(Driver& driver, std::string_view rest) {
         driver.Type(std::string(rest));
     } else if (command == "shot") {
         driver.Shot(rest);
+        return Json{{"small", driver.SmallTexts(kSmallestText)}, {"tiny", driver.SmallButtons(kSmallestButton)}};
     } else if (command == "relaunch") {
         driver.Relaunch(std::chrono::seconds(SaturateToInt(Number(rest))));
     } else if (command == "monkey") {

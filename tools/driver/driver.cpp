@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_list.h"
 #include "meta/guidance/tutorial_manager.h"
@@ -242,6 +243,29 @@ void Driver::Shot(const std::filesystem::path& file) {
     camera->surface.Resize(options.size);
     camera->painter.DrawScene();
     camera->surface.Picture().SavePng(file);
+}
+
+std::vector<std::string> Driver::SmallTexts(float least) const {
+    std::vector<std::string> small;
+    View::ForEachShown([&](Node& node) {
+        Label* label = node.Get<Label>();
+        if (!label || label->Text().empty()) return;
+        const float size = label->FittedSizeAndWidth().x;  // as laid out: a popup that is popping in is no fault
+        if (size < least - 0.5f) small.push_back(fmt::format("{} ({:.0f}): {}", PathOf(node), size, label->Text()));
+    });
+    return small;
+}
+
+std::vector<std::string> Driver::SmallButtons(float least) const {
+    std::vector<std::string> small;
+    View::ForEachShown([&](Node& node) {
+        const Button* button = node.Get<Button>();
+        if (!button || !button->interactable) return;
+        const Vec2 size = node.LocalRect().Size();
+        if (std::min(size.x, size.y) < least - 0.5f)
+            small.push_back(fmt::format("{} ({:.0f}x{:.0f})", PathOf(node), size.x, size.y));
+    });
+    return small;
 }
 
 }  // namespace mirelo

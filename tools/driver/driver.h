@@ -69,6 +69,10 @@ public:
     void Set(std::string_view key, std::string_view text);
 
     void Shot(const std::filesystem::path& file);
+    // The shown texts that had to shrink below `least` canvas units to fit, each with its path and size.
+    std::vector<std::string> SmallTexts(float least) const;
+    // The shown buttons narrower or lower than `least` canvas units, each with its path and size.
+    std::vector<std::string> SmallButtons(float least) const;
 
 private:
     struct Camera;

@@ -18,7 +18,8 @@ struct Look {
 
 constexpr float kPopSeconds = 0.1f;
 constexpr float kRowHeight = 0.3f, kStackHeight = 4.5f * kRowHeight;
-constexpr float kLetterWidth = 0.55f;  // of the text's size
+constexpr float kFadeDrift = kRowHeight / 2;  // no further, or a fading number rises into the fresh one above it
+constexpr float kLetterWidth = 0.55f;         // of the text's size
 constexpr float kLettersAtFullSize = 7, kLettersOfMiss = 5, kSmallestSize = 46;
 
 // By DamageNumber::Kind.
@@ -69,7 +70,7 @@ Sequence DamageNumber::Float(float offsetYAdd) {
     Tween(node()).Value(1, 0, kPopSeconds, pop).Play();
     co_await WaitCache::WaitSeconds(0.3f);
     isFresh = false;
-    Tween(node()).FadeTo(0, 0.3f).With().MoveBy({0, 0.5, 0}, 0.3f).Play();
+    Tween(node()).FadeTo(0, 0.3f).With().MoveBy({0, kFadeDrift, 0}, 0.3f).Play();
     co_await WaitCache::WaitSeconds(0.2f);
     Pool::Of(node())->ReturnObject(node());
 }

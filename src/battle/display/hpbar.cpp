@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kCatchUp = 0.1f;
 constexpr Vec3 kOffScreen{10000, 10000, 0};
+constexpr float kFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -24,6 +25,8 @@ void Hpbar::Build() {
 
 void Hpbar::OnEnable() {
     node().position = kOffScreen;
+    covered = false;
+    visibility = 1;
 }
 
 void Hpbar::FixedUpdate() {
@@ -34,6 +37,15 @@ void Hpbar::FixedUpdate() {
 void Hpbar::LateUpdate() {
     if (!TargetObject) return;
     node().position = Vec3(MainScene::Instance().WorldToOverlay(TargetObject->WorldPosition()) + Offset, 0);
+    if (!covered) visibility = std::min(visibility + Time::Delta() / kFadeSeconds, 1.f);
+}
+
+// A tall boss walks in at the height of the round buttons down the sides of the sky: his bar stays hidden while it
+// would pass under them, and fades in once he is clear.
+void Hpbar::Modify(ViewState& state) {
+    covered = MainScene::Instance().UnderSideMenus(state.transform.Apply(node().LocalRect()));
+    if (covered) visibility = 0;
+    state.tint.a *= visibility;
 }
 
 }  // namespace mirelo

@@ -1,12 +1,12 @@
 // A pooled health bar that follows a figure. Its owner sets the target, the offset, the scale and the gauge.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/draw/visual.h"
 #include "shell/kit/widgets_fwd.h"
 
 namespace mirelo {
 
-class Hpbar : public Component {
+class Hpbar : public Visual {
 public:
     enum class Kind { Character, Monster };
     explicit Hpbar(Kind kind) : kind(kind) {}
@@ -20,9 +20,12 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void LateUpdate() override;
+    void Modify(ViewState& state) override;
 
 private:
     Kind kind;
+    bool covered = false;  // when last drawn or touched
+    float visibility = 1;
 };
 
 }  // namespace mirelo

@@ -12,6 +12,11 @@ void TimedNotice::BuildNotice(Widget content) {
     canvasGroup->SetAlpha(0);
 }
 
+void TimedNotice::Hide() {
+    _Sequence.Stop();
+    canvasGroup->SetAlpha(0);
+}
+
 Sequence TimedNotice::Display(float seconds) {
     canvasGroup->SetAlpha(1);
     Animation->Restart();

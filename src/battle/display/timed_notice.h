@@ -12,6 +12,7 @@ public:
     CanvasGroup* canvasGroup = nullptr;
 
     bool IsShowing() const { return _Sequence.IsRunning(); }
+    void Hide();
 
 protected:
     void BuildNotice(Widget content);

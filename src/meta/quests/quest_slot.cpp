@@ -61,11 +61,14 @@ void QuestSlot::Build() {
                   .AlignY(0.5f)
                   .Grow())
               .Pad(kit::kLargeGap, kit::kGap),
-          kit::Rounded(kit::kInk.WithAlpha(0.5f), Box::kRound)
-              .Size(kit::kSmallIcon)
-              .Add(kit::Icon("Kit_help", kit::kTinyIcon))
+          // A thumb's room around the small round mark.
+          Stack(kit::Rounded(kit::kInk.WithAlpha(0.5f), Box::kRound)
+                    .Size(kit::kSmallIcon)
+                    .Add(kit::Icon("Kit_help", kit::kTinyIcon)))
+              .Size(kit::kTouchTarget)
               .OnPress({"Show_QuestRewardInfoPopup", [] { PopupManager::Instance().Show_QuestRewardInfoPopup(); }})
-              .Float(kBottomRight, {-kit::kGap, -kit::kGap - kit::kSmallGap}),
+              .Float(kBottomRight,
+                     Vec2(-kit::kGap, -kit::kGap - kit::kSmallGap) + (kit::kTouchTarget - kit::kSmallIcon) / 2),
           kit::RedDot(FIELD(Noti)))
         .Into(node());
 }

@@ -57,13 +57,24 @@ void LimitedSlot::BuildRow(Color color) {
                           kit::Note().Bind(FIELD(Label_Description2)).TextAlign(0).Colored(kit::kMain));
     Widget offer = Column(kit::Title().Bind(FIELD(Label_Name)).TextAlign(0),
                           Row(words.Gap(kit::kSmallGap).Justify(0).Grow(), buy.AlignY(1)).Grow());
-    Widget stamp = kit::Outlined(kit::kDanger).Pad(kit::kLargeGap, kit::kSmallGap).Add(kit::Title("shop_soldout"));
+    // Stamped over the price, so that the name and the words stay readable under the shade.
+    Widget stamp = kit::Outlined(kit::kDanger)
+                       .Pad(kit::kGap, kit::kSmallGap)
+                       .Add(kit::Heading("shop_soldout"))
+                       .Align(kCentre)
+                       .Width(kit::kLargeCell);
     stamp.node().rotation = -8;
     shop::Showcase(color)
         .Pad(kit::kGap, kit::kLargeGap)
         .Add(Row(shop::Art(FIELD(Image_Icon), kit::kHugeIcon), offer.Gap(kit::kSmallGap).Margin(kit::kSmallGap).Grow()),
              kit::Shine(FIELD(ShinyEffect)),
-             kit::Rounded(kit::kInk.WithAlpha(0.6f)).Cover().Add(stamp.Align(kCentre)).Bind(FIELD(AlreadyPurchased)))
+             kit::Rounded(kit::kInk.WithAlpha(0.6f))
+                 .Cover()
+                 .Add(Stack(std::move(stamp))
+                          .Size(kit::kLargeCell, kit::kButtonHeight)
+                          .Align(kBottomRight)
+                          .Margin(Insets{0, 0, kit::kGap + kit::kSmallGap, kit::kLargeGap + kit::kSmallGap}))
+                 .Bind(FIELD(AlreadyPurchased)))
         .Into(node());
 }
 
@@ -77,6 +88,7 @@ void LimitedSlot::Init() {
     const int bought = UserDataManager::Instance().PurchaseCount(index);
     isAlreadyPurchased |= bought > 0 && bought >= product::Row(index).maxcount;
     PurchaseButton->interactable = !isAlreadyPurchased;
+    PurchaseButton->node().opacity = isAlreadyPurchased ? 0 : 1;  // the stamp takes its place
     AlreadyPurchased->SetActive(isAlreadyPurchased);
     isAlreadyPurchased ? ShinyEffect->SetEnabled(false) : ShinyEffect->Play();
 }

@@ -31,6 +31,7 @@ inline constexpr float kOutline = 6;
 inline constexpr float kRadius = 34;
 inline constexpr float kSmallGap = 10, kGap = 20, kLargeGap = 36;
 inline constexpr float kTinyIcon = 56, kSmallIcon = 80, kMediumIcon = 130, kLargeIcon = 200, kHugeIcon = 320;
+inline constexpr float kTouchTarget = 120;  // the least that a thumb hits
 inline constexpr float kSmallCell = 160, kCell = 224, kLargeCell = 280;
 inline constexpr float kButtonHeight = 140, kButtonWidth = 380;
 
