@@ -95,6 +95,7 @@ void Window::Run() {
         const bool rests = !visible || (isPictureDue && !Screen::Instance().TakePictureRequest());
         if (isPictureDue && !rests) {
             painter->DrawScene();
+            pictureShown();
             nextPicture =
                 nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include <sigc++/signal.h>
+
 #include "engine/draw/painter.h"
 
 struct SDL_Window;
@@ -19,6 +21,8 @@ public:
     void SetIcon(const Sprite& sprite);
     // Shows the window, and runs the engine at its fixed pace until it is asked to quit or the window is closed.
     void Run();
+
+    sigc::signal<void()> pictureShown;  // after each picture is handed to the display
 
 private:
     struct Video {
