@@ -61,7 +61,7 @@ void Window::OpenSurface() {
     painter = std::make_unique<Painter>(*surface);
 }
 
-void Window::SetIcon(const Sprite& sprite) {
+void Window::ShowIcon(const Sprite& sprite) {
     using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const glm::ivec2 size = sprite.size;
     const SurfacePointer atlas(IMG_Load(sprite.atlas->picture.c_str()), SDL_FreeSurface);
@@ -96,6 +96,7 @@ void Window::Run() {
         if (isPictureDue && !rests) {
             painter->DrawScene();
             pictureShown();
+            if (icon) ShowIcon(*std::exchange(icon, nullptr));
             nextPicture =
                 nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }

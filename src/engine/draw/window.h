@@ -18,7 +18,8 @@ public:
     explicit Window(const char* title);
     ~Window();
 
-    void SetIcon(const Sprite& sprite);
+    // The icon is cut from its atlas once the first picture is up, so that it does not hold up the launch.
+    void SetIcon(const Sprite& sprite) { icon = &sprite; }
     // Shows the window, and runs the engine at its fixed pace until it is asked to quit or the window is closed.
     void Run();
 
@@ -34,12 +35,14 @@ private:
     void SyncSize();
     void SyncTextInput();
     void OpenSurface();
+    void ShowIcon(const Sprite& sprite);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Surface> surface;
     std::unique_ptr<Painter> painter;
     float pixelsPerPoint = 1;
+    const Sprite* icon = nullptr;
 };
 
 }  // namespace mirelo
