@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -111,7 +112,8 @@ void LateBattleInAFreshWindow(benchmark::State& state) {
             << "cpu_us_per_frame " << 1e6 * cpu / static_cast<double>(std::max(1L, pictures)) << '\n'
             << "longest_gap_ms " << std::chrono::duration<double, std::milli>(longestGap).count() << '\n'
             << "gaps_over_30_ms " << late << '\n'
-            << "resident_kb " << ResidentKilobytes() << '\n';
+            << "resident_kb " << ResidentKilobytes() << '\n'
+            << "heap_kb " << static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024 << '\n';
     }
 }
 
@@ -122,7 +124,7 @@ void LateBattleInAWindow(benchmark::State& state) try {
         const std::string bare = Beside("mirelo-bare-window").string();
         const Figures empty = Measure(bare + " --layers 0 --seconds 3");
         const Figures blending = Measure(fmt::format("{} --layers 4 --seconds {}", bare, kMeasuredSeconds));
-        Measure(fmt::format("{}={} {} --benchmark_filter=^LateBattleInAFreshWindow/ >/dev/null", kFiguresFile,
+        Measure(fmt::format("{}={} {} --benchmark_filter=^LateBattleInAFreshWindow/ >/dev/null 2>&1", kFiguresFile,
                             file.string(), Beside("mirelo-bench").string()));
         std::ifstream figures(file);
         const Figures game = ReadFigures(figures);
@@ -136,51 +138,63 @@ void LateBattleInAWindow(benchmark::State& state) try {
         state.counters["bare_frames_per_second"] = blending.at("frames_per_second");
         state.counters["times_bare_frame"] = game.at("cpu_us_per_frame") / blending.at("cpu_us_per_frame");
         state.counters["extra_resident_MB"] = (game.at("resident_kb") - empty.at("resident_kb")) / 1024;
+        state.counters["heap_MB"] = game.at("heap_kb") / 1024;
     }
     state.SetLabel("target: 50 frames a second, times_bare_frame at most 1.5, extra_resident_MB at most 120");
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
 
-// The real game, launched on a new profile, until its window shows a picture.
+// Launches a program with a fresh data directory and no sound, and gives the seconds until its window shows a picture.
+double SecondsToFirstPicture(XDisplay& display, std::vector<std::string> arguments, std::string_view title) {
+    const TempDirectory directory;
+    for (std::string& argument : arguments) {
+        if (argument == "PROFILE") argument = (directory.path() / "profile").string();
+    }
+    std::vector<std::string> environment{"XDG_DATA_HOME=" + directory.path().string(), "SDL_AUDIODRIVER=dummy"};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("SDL_AUDIODRIVER="))
+            environment.emplace_back(text);
+    }
+    std::vector<char*> argv, envp;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+        throw std::runtime_error("cannot launch " + arguments[0]);
+    }
+    bool shown = false;
+    while (!shown && Clock::now() - start < std::chrono::seconds(30)) {
+        shown = display.ShowsAPicture(title);
+        if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!shown) throw std::runtime_error(arguments[0] + " showed no picture within 30 seconds");
+    return seconds;
+}
+
+// The real game on a new profile. Beside it, the bare window shows what starting SDL and the graphics driver alone
+// costs on this machine at this moment.
 void LaunchToFirstPicture(benchmark::State& state) try {
     XDisplay display;
-    const std::string game = Beside("mirelo").string();
-    double slowest = 0;
+    const std::string game = Beside("mirelo").string(), bare = Beside("mirelo-bare-window").string();
+    double slowest = 0, bareSeconds = 0;
     for (auto _ : state) {
-        const TempDirectory directory;
-        const std::string profile = (directory.path() / "profile").string();
-        std::vector<std::string> environment{"XDG_DATA_HOME=" + directory.path().string(), "SDL_AUDIODRIVER=dummy"};
-        for (char** variable = environ; *variable; ++variable) {
-            const std::string_view text = *variable;
-            if (!text.starts_with("XDG_DATA_HOME=") && !text.starts_with("SDL_AUDIODRIVER=")) {
-                environment.emplace_back(text);
-            }
-        }
-        std::vector<char*> envp, argv{const_cast<char*>(game.c_str()), const_cast<char*>("--profile"),
-                                      const_cast<char*>(profile.c_str()), nullptr};
-        for (std::string& variable : environment) envp.push_back(variable.data());
-        envp.push_back(nullptr);
-
-        const Clock::time_point start = Clock::now();
-        pid_t child = 0;
-        if (posix_spawn(&child, game.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
-            throw std::runtime_error("cannot launch " + game);
-        }
-        bool shown = false;
-        while (!shown && Clock::now() - start < std::chrono::seconds(30)) {
-            shown = display.ShowsAPicture("Mirelo");
-            if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        kill(child, SIGTERM);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!shown) throw std::runtime_error("the game showed no picture within 30 seconds");
+        const double seconds = SecondsToFirstPicture(display, {game, "--profile", "PROFILE"}, "Mirelo");
         state.SetIterationTime(seconds);
         slowest = std::max(slowest, seconds);
+        bareSeconds += SecondsToFirstPicture(display, {bare, "--layers", "0", "--warm-up", "0"}, "Bare");
     }
     state.counters["slowest_s"] = slowest;
+    state.counters["bare_window_s"] = {bareSeconds, benchmark::Counter::kAvgIterations};
     state.SetLabel("target: at most 0.5 s");
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());

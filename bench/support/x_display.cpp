@@ -7,8 +7,18 @@
 
 namespace mirelo {
 
+namespace {
+
+// A window may go between listing it and looking at it; Xlib's own handler would end the process for that.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
 XDisplay::XDisplay() : display(XOpenDisplay(nullptr)) {
     if (!display) throw std::runtime_error("there is no display");
+    XSetErrorHandler(IgnoreError);
 }
 
 XDisplay::~XDisplay() {
