@@ -9,10 +9,12 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "driver/driver.h"
 #include "driver/players.h"
@@ -164,10 +166,14 @@ double SecondsToFirstPicture(XDisplay& display, std::vector<std::string> argumen
     envp.push_back(nullptr);
 
     const Clock::time_point start = Clock::now();
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
-        throw std::runtime_error("cannot launch " + arguments[0]);
-    }
+    const int failure = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    if (failure) throw std::runtime_error("cannot launch " + arguments[0]);
     bool shown = false;
     while (!shown && Clock::now() - start < std::chrono::seconds(30)) {
         shown = display.ShowsAPicture(title);
