@@ -40,7 +40,7 @@ void LateBattleWithoutDrawing(benchmark::State& state) {
     state.counters["times_real_time"] = {kSeconds, benchmark::Counter::kIsIterationInvariantRate};
     state.counters["kills_a_minute"] = {1.0 * UserDataManager::Instance().AchMonsterKillCount() - kills,
                                         benchmark::Counter::kAvgIterations};
-    state.SetLabel("target: 500 times real time, the store included");
+    state.SetLabel("target: 1,000 times real time, the store included");
 }
 BENCHMARK(LateBattleWithoutDrawing)
     ->Arg(kEasyStage)

@@ -1,5 +1,11 @@
 #include "engine/draw/texture_cache.h"
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
+#include <SDL_image.h>
+
 namespace mirelo {
 namespace {
 
@@ -22,6 +28,10 @@ void TextureCache::BeginPicture() {
 }
 
 bool TextureCache::MakeRoom() {
+    if (!wanted.empty()) {
+        DecodeWanted();
+        if (pageCount <= pageBudget) return true;
+    }
     if (pageCount <= pageBudget) return false;
     // Mostly the pages are full of what is no longer shown. If they fill again at once, one screen needs more.
     if (picturesSinceEmptied < kPicturesToKeepAtlases) ++pageBudget;
@@ -39,9 +49,14 @@ const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnific
     const Key key{&sprite, static_cast<std::uint64_t>(factor << 2 | static_cast<int>(look))};
     if (const auto found = regions.find(key); found != regions.end()) return found->second;
 
-    if (!decoded.contains(sprite.atlas)) decoded.emplace(sprite.atlas, Bitmap::LoadPng(sprite.atlas->picture));
+    const auto found = decoded.find(sprite.atlas);
+    if (found == decoded.end()) {
+        static const TextureRegion kNothing;
+        if (std::ranges::find(wanted, sprite.atlas) == wanted.end()) wanted.push_back(sprite.atlas);
+        return kNothing;
+    }
     picturesSinceDecoded = 0;
-    const Bitmap& atlas = decoded[sprite.atlas];
+    const Bitmap& atlas = found->second;
     if (!Rect{{0, 0}, atlas.size + 1}.Contains(Vec2(sprite.corner) + sprite.size)) {
         throw std::runtime_error(sprite.atlas->picture.string() + " does not hold " + sprite.name);
     }
@@ -74,6 +89,34 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
         }
     }
     return Store(key, disc, disc.size);
+}
+
+// A new screen often wants several large atlases at once, and each takes a while to decode.
+void TextureCache::DecodeWanted() {
+    IMG_Init(IMG_INIT_PNG);  // once, before the threads need it
+    std::vector<Bitmap> bitmaps(wanted.size());
+    std::vector<std::exception_ptr> errors(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t i; (i = next++) < wanted.size();) {
+            try {
+                bitmaps[i] = Bitmap::LoadPng(wanted[i]->picture);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const size_t helpers = std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+        decode();
+    }
+    const std::vector<const SpriteAtlas*> atlases = std::exchange(wanted, {});
+    for (size_t i = 0; i < atlases.size(); ++i) {
+        if (errors[i]) std::rethrow_exception(errors[i]);
+        decoded.emplace(atlases[i], std::move(bitmaps[i]));
+    }
 }
 
 TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/sprite.h"
 #include "engine/draw/surface.h"
@@ -24,10 +25,11 @@ public:
     explicit TextureCache(Surface& surface) : surface(surface) {}
 
     void BeginPicture();
-    // Ends an attempt at a picture. True if something did not fit: all regions are then void, and it is drawn again.
+    // Ends an attempt at a picture, and is true if it must be drawn again: when something did not fit, all regions are
+    // void; when sprites of atlases not yet decoded were asked for, those atlases are now decoded, side by side.
     bool MakeRoom();
 
-    // `magnification` is pixels on the screen per unit of the sprite.
+    // `magnification` is pixels on the screen per unit of the sprite. Empty while the sprite's atlas is not decoded.
     const TextureRegion& OfSprite(const Sprite& sprite, float magnification, SpriteLook look);
     const TextureRegion& OfGlyph(Glyph glyph, int pixelSize, int outlinePixels);
     // A white disc with one clear pixel around it.
@@ -50,11 +52,13 @@ private:
     };
 
     TextureRegion& Store(Key key, const Bitmap& bitmap, Vec2 extent);
+    void DecodeWanted();
     Plot TakePlot(glm::ivec2 size);
 
     Surface& surface;
     std::unordered_map<Key, TextureRegion, KeyHash> regions;
     std::unordered_map<const SpriteAtlas*, Bitmap> decoded;  // only for the picture being drawn and a few after it
+    std::vector<const SpriteAtlas*> wanted;                  // by this attempt at a picture, and not yet decoded
     std::vector<Plot> freePlots;
     int pageCount = 0, pageBudget = 1;
     int picturesSinceEmptied = 0, picturesSinceDecoded = 0;

@@ -68,7 +68,7 @@ void Window::OpenSurface() {
     painter = std::make_unique<Painter>(*surface);
 }
 
-void Window::SetIcon(const Sprite& sprite) {
+void Window::ShowIcon(const Sprite& sprite) {
     using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const glm::ivec2 size = sprite.size;
     const SurfacePointer atlas(IMG_Load(sprite.atlas->picture.c_str()), SDL_FreeSurface);
@@ -99,6 +99,8 @@ void Window::Run() {
         const bool rests = !visible || (isPictureDue && !Screen::Instance().TakePictureRequest());
         if (isPictureDue && !rests) {
             painter->DrawScene();
+            pictureShown();
+            if (icon) ShowIcon(*std::exchange(icon, nullptr));
             nextPicture =
                 nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <memory>
 
+#include <sigc++/signal.h>
+
 #include "engine/draw/painter.h"
 
 struct SDL_Window;
@@ -23,9 +25,12 @@ public:
     explicit Window(const char* title);
     ~Window();
 
-    void SetIcon(const Sprite& sprite);
+    // The icon is cut from its atlas once the first picture is up, so that it does not hold up the launch.
+    void SetIcon(const Sprite& sprite) { icon = &sprite; }
     // Shows the window, and runs the engine at its fixed pace until it is asked to quit or the window is closed.
     void Run();
+
+    sigc::signal<void()> pictureShown;  // after each picture is handed to the display
 
 private:
     struct Video {
@@ -37,12 +42,14 @@ private:
     void SyncSize();
     void SyncTextInput();
     void OpenSurface();
+    void ShowIcon(const Sprite& sprite);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<Surface> surface;
     std::unique_ptr<Painter> painter;
     float pixelsPerPoint = 1;
+    const Sprite* icon = nullptr;
 };
 
 }  // namespace mirelo

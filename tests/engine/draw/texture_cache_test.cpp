@@ -1,5 +1,6 @@
 #include "engine/draw/texture_cache.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace mirelo {
@@ -36,6 +37,27 @@ TEST(TextureCacheTest, FillsOnePageWithoutOverlapsAndEmptiesItRatherThanBeginAno
         EXPECT_EQ(plot.Intersect(page), plot);
         for (size_t j = 0; j < i; ++j) EXPECT_TRUE(plot.Intersect(surface.uploads[j]).Empty());
     }
+}
+
+// Atlases are decoded between two attempts at a picture, on helper threads, whose failure must reach the caller.
+TEST(TextureCacheTest, AsksForAnAtlasInOneAttemptAndReportsOneThatCannotBeRead) {
+    NotingSurface surface;
+    TextureCache cache(surface);
+    const std::filesystem::path directory = ::testing::TempDir();
+    SpriteAtlas one{directory / "absent.png", {}}, other{directory / "also_absent.png", {}};
+    const Sprite sprite{.name = "Ghost", .atlas = &one, .corner = {0, 0}, .size = {8, 8}};
+    const Sprite another{.name = "Shade", .atlas = &other, .corner = {0, 0}, .size = {8, 8}};
+
+    cache.BeginPicture();
+    EXPECT_TRUE(cache.OfSprite(sprite, 1, SpriteLook::Plain).uv.Empty());
+    EXPECT_TRUE(cache.OfSprite(another, 1, SpriteLook::Plain).uv.Empty());
+    EXPECT_TRUE(surface.uploads.empty());
+    EXPECT_THROW(
+        try { cache.MakeRoom(); } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr("absent.png"));
+            throw;
+        },
+        std::runtime_error);
 }
 
 }  // namespace
