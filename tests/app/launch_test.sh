@@ -28,12 +28,13 @@ eventually() {
     fail "never came true: $*"
 }
 
+# Now and then import waits forever on a window that is being drawn, so a grab that takes too long is tried again.
 measure() {
-    import -window "$window" "$scratch/window.png" && identify -format "$1" "$scratch/window.png"
+    timeout 10 import -window "$window" "$scratch/window.png" && identify -format "$1" "$scratch/window.png"
 }
 has_window() { window=$(xdotool search --onlyvisible --name '^Mirelo$'); }
-is_colourful() { [ "$(measure %k)" -gt 5000 ]; }
-is_dimmed() { [ "$(measure '%[fx:int(100*mean)]')" -lt $((brightness * 3 / 4)) ]; }
+is_colourful() { local colours; colours=$(measure %k) && [ "$colours" -gt 5000 ]; }
+is_dimmed() { local now; now=$(measure '%[fx:int(100*mean)]') && [ "$now" -lt $((brightness * 3 / 4)) ]; }
 
 refuses --nonsense "$mirelo" --nonsense
 refuses "use https" "$mirelo" --backend http://a.test
@@ -49,7 +50,8 @@ eventually is_colourful
 [[ $(xprop -id "$window" _NET_WM_ICON) == *CARDINAL* ]] || fail "the window has no icon"
 refuses profile "$mirelo" --profile "$scratch/profile"
 
-brightness=$(measure '%[fx:int(100*mean)]')
+measures_brightness() { brightness=$(measure '%[fx:int(100*mean)]'); }
+eventually measures_brightness
 xdotool mousemove --window "$window" 20 20 windowfocus "$window" key Escape
 eventually is_dimmed
 
