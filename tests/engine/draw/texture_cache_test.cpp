@@ -39,7 +39,7 @@ TEST(TextureCacheTest, FillsOnePageWithoutOverlapsAndEmptiesItRatherThanBeginAno
     }
 }
 
-// Atlases are decoded between two attempts at a picture, on helper threads, whose failure must reach the caller.
+// Atlases are decoded between two attempts at a picture, and a failure to read one must reach the caller.
 TEST(TextureCacheTest, AsksForAnAtlasInOneAttemptAndReportsOneThatCannotBeRead) {
     NotingSurface surface;
     TextureCache cache(surface);
