@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 namespace mirelo {
 namespace {
@@ -13,18 +14,26 @@ using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
 
+// With libpng's own reader, which keeps no state between calls, so that atlases can be decoded side by side.
 Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    SurfacePointer loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (loaded && loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<Pixel> straight;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_RGBA;
+        straight.resize(static_cast<size_t>(image.width) * image.height);
+        png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr);
     }
-    if (!loaded) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), IMG_GetError()));
+    if (PNG_IMAGE_FAILED(image)) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), why));
+    }
 
-    Bitmap bitmap({loaded->w, loaded->h});
-    for (int y = 0; y < loaded->h; ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(loaded->pixels) + y * loaded->pitch);
-        for (int x = 0; x < loaded->w; ++x) {
-            const Pixel p = row[x];
+    Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const Pixel p = straight[static_cast<size_t>(y) * image.width + x];
             const auto times = [&](int part) { return static_cast<std::uint8_t>((part * p.a + 127) / 255); };
             bitmap.At(x, y) = {times(p.r), times(p.g), times(p.b), p.a};
         }

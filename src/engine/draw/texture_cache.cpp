@@ -1,5 +1,9 @@
 #include "engine/draw/texture_cache.h"
 
+#include <atomic>
+#include <exception>
+#include <thread>
+
 namespace mirelo {
 namespace {
 
@@ -85,11 +89,32 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
     return Store(key, disc, disc.size);
 }
 
-// The atlases that one picture wants are decoded together, before it is drawn again. Not on helper threads: SDL_image
-// decoding beside the main thread now and then left the sound loader unable to convert a clip.
+// A new screen often wants several large atlases at once, and each takes a while to decode, so they are decoded side
+// by side (libpng keeps no state between two reads).
 void TextureCache::DecodeWanted() {
+    std::vector<Bitmap> bitmaps(wanted.size());
+    std::vector<std::exception_ptr> errors(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto decode = [&] {
+        for (size_t i; (i = next++) < wanted.size();) {
+            try {
+                bitmaps[i] = Bitmap::LoadPng(wanted[i]->picture);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        const size_t helpers = std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+        decode();
+    }
     const std::vector<const SpriteAtlas*> atlases = std::exchange(wanted, {});
-    for (const SpriteAtlas* atlas : atlases) decoded.emplace(atlas, Bitmap::LoadPng(atlas->picture));
+    for (size_t i = 0; i < atlases.size(); ++i) {
+        if (errors[i]) std::rethrow_exception(errors[i]);
+        decoded.emplace(atlases[i], std::move(bitmaps[i]));
+    }
 }
 
 TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
