@@ -160,8 +160,11 @@ TEST_F(Offers, NobodyPaysForASkillThatTheQuestCannotDrawYet) {
     }
     MaxAllSkillsBut(outsidePool);
     Open("Button_Rebirth");
+    const int gems = user().Gem();
     game.Press(RowOf(kSkill));
-    EXPECT_EQ(Toast(), TextOf("message_nomoreskill"));
+    EXPECT_EQ(Toast(), TextOf("message_skillsatbest"));
+    EXPECT_FALSE(game.Shown("PurchaseConfirmPopup"));
+    EXPECT_EQ(user().Gem(), gems);
 }
 
 }  // namespace

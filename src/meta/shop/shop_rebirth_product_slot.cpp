@@ -26,11 +26,20 @@ int CurrentQuest() {
     return std::min(UserDataManager::Instance().Quest(), GameRule::maxQuest);
 }
 
-// A skill outside the quest's pool cannot be drawn yet, and nobody should pay for an empty chest.
-bool CanDrawSkill() {
+bool CanGrowFrom(const QuestTableData& quest) {
     return std::ranges::any_of(
-        DataTableManager::Instance().QuestTableDic[CurrentQuest()].skillindexpool,
-        [](int skill) { return UserDataManager::Instance().SkillLevel(skill) < kSkillMaxLevel; });
+        quest.skillindexpool, [](int skill) { return UserDataManager::Instance().SkillLevel(skill) < kSkillMaxLevel; });
+}
+
+// A skill outside the quest's pool cannot be drawn yet, and nobody should pay for an empty chest. The refusal says
+// whether later quests have skills to give.
+std::string_view SkillChestRefusal() {
+    const DataTables& tables = DataTableManager::Instance();
+    const int quest = CurrentQuest();
+    if (CanGrowFrom(tables.QuestTableDic[quest])) return {};
+    const bool later = std::ranges::any_of(
+        tables.QuestTable.dataArray, [&](const QuestTableData& row) { return row.index > quest && CanGrowFrom(row); });
+    return later ? "message_skillsatbest" : "message_nomoreskill";
 }
 
 void DrawAndPresent(std::string_view producttype) {
@@ -77,7 +86,9 @@ void ShopRebirthProductSlot::Init() {
 void ShopRebirthProductSlot::ButtonPurchase() {
     const ShopTableData& row = product::Row(index);
     if (remainCount <= 0) return ToastRefusal("message_availableafterrebirth");
-    if (row.producttype == "Skill" && !CanDrawSkill()) return ToastRefusal("message_nomoreskill");
+    if (row.producttype == "Skill") {
+        if (const std::string_view refusal = SkillChestRefusal(); !refusal.empty()) return ToastRefusal(refusal);
+    }
     if (row.costamount > 0) return ShowPurchaseConfirm();
     if (!adsSequence.IsRunning()) adsSequence = StartSequence(ClaimAfterAds());
 }
