@@ -9,9 +9,12 @@
 namespace mirelo {
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TutorialTest : public GameTest {
 protected:
@@ -40,6 +43,17 @@ protected:
                 pointedAt.push_back(Cue());
             }
             quiet = game.FollowTutorial() ? 0 : quiet + 1;
+            game.Wait(0.1);
+        }
+    }
+
+    // Follows what is asked until that many pages have shown, for a new player whom a finger on a button that he
+    // cannot afford yet would keep busy for ever.
+    void ReadPages(size_t count) {
+        for (int turns = 0; pages.size() < count; ++turns) {
+            ASSERT_LT(turns, 600) << "stuck at " << Cue();
+            if (game.Shown("TutorialTalkPopup/Label_Talk")) pages.push_back(game.Text("TutorialTalkPopup/Label_Talk"));
+            game.FollowTutorial();
             game.Wait(0.1);
         }
     }
@@ -116,24 +130,27 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughAllSeventeenByFingersAndPagesAlone) {
     EXPECT_EQ(Cue(), "");
 }
 
-TEST_F(TutorialTest, ThoseThatFallDueUnattendedAreRecordedAtOnceAndShownInTurn) {
+TEST_F(TutorialTest, ThoseThatFallDueUnattendedAreShownInTurnAndRecordedAsTheyCome) {
     BecomePlayer("taught");
     Forget({"Dungeon", "Ability", "Marble"});
     user().SetQuest(40);
     game.Start();
     for (const int stage : {50, 60, 85}) Clear(stage);
     game.Wait(3);
-    EXPECT_EQ(user().ClearTutorial().size(), AllTutorials().size());
-    EXPECT_EQ(user().BlueCoin(), 10);
+    EXPECT_THAT(user().ClearTutorial(), Contains("Dungeon"));
+    EXPECT_THAT(user().ClearTutorial(), Not(Contains(AnyOf("Ability", "Marble"))));
+    EXPECT_EQ(user().BlueCoin(), 0);
     EXPECT_EQ(Cue(), "Button_Dungeon");
     EXPECT_EQ(Time::Scale(), 1);
 
     Obey();
     EXPECT_EQ(pages, PagesOf({{"dungeon", 4}, {"ability", 4}, {"marble", 6}}));
+    EXPECT_EQ(user().ClearTutorial().size(), AllTutorials().size());
+    EXPECT_EQ(user().BlueCoin(), 10);
     EXPECT_THAT(game.Popups(), ElementsAre("PurchaseConfirmPopup", "ShopPopup"));
 }
 
-TEST_F(TutorialTest, OneWhoseButtonCannotAppearYetHoldsUpNoOther) {
+TEST_F(TutorialTest, OneWhoseButtonCannotAppearYetWaitsUnrecordedAndHoldsUpNoOther) {
     BecomePlayer("middle");
     user().SetSpiritInventory({});
     Forget({"SpiritAwakening", "Mission"});
@@ -142,18 +159,24 @@ TEST_F(TutorialTest, OneWhoseButtonCannotAppearYetHoldsUpNoOther) {
     Due("Mission");
     Obey();
     EXPECT_EQ(pages, PagesOf({{"mission", 3}}));
+    EXPECT_THAT(pointedAt, Not(Contains("Button_Pet")));
+    EXPECT_THAT(user().ClearTutorial(), Not(Contains("SpiritAwakening")));
 
+    game.Relaunch();
+    game.Start();
+    game.Wait(3);
+    EXPECT_EQ(Cue(), "");
+    EXPECT_THAT(user().ClearTutorial(), Not(Contains("SpiritAwakening")));
     SummonWolf();
-    game.Back();
-    game.Press("Button_Pet");
     Obey();
     EXPECT_EQ(pages, PagesOf({{"mission", 3}, {"spiritawakening", 5}}));
+    EXPECT_THAT(user().ClearTutorial(), Contains("SpiritAwakening"));
 }
 
 TEST_F(TutorialTest, AFingerWhosePurposeIsMetOrTurnedDownGoes) {
     BecomePlayer("middle");
-    Forget({"LevelUp", "Pet", "Mission"});
     game.Start();
+    Forget({"LevelUp", "Pet", "Mission"});
     Due("LevelUp");
     Due("LevelUp");
     Obey();
@@ -201,6 +224,82 @@ TEST_F(TutorialTest, NoPageStopsTheBattleBehindThePowerSaveScreen) {
     pages.resize(6);
     EXPECT_EQ(pages, PagesOf({{"start", 3}, {"levelup", 3}}));
 }
+
+// Whatever moment a player leaves at, the tutorials that he has not seen come after the relaunch.
+class LeavingTest;
+struct BadMoment {
+    const char* name;
+    void (*reach)(LeavingTest&);
+    std::vector<std::pair<const char*, int>> pagesAfter;  // the first to show after the relaunch
+    int blueCoins = 0;                                    // by then
+
+    friend void PrintTo(const BadMoment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class LeavingTest : public TutorialTest, public testing::WithParamInterface<BadMoment> {
+public:
+    static void BeforeTheFirstPage(LeavingTest& test) {
+        test.game.Start();
+        test.game.Wait(0.5);
+    }
+    static void BeforeTheLevelUpPages(LeavingTest& test) {
+        test.game.Start();
+        test.ReadPages(3);
+        test.game.WaitFor([] { return user().AchMonsterKillCount() >= 1; }, 60, "the first kill");
+        test.game.Wait(0.2);
+    }
+    static void AtTheLevelUpFingerWithTheBossBehindIt(LeavingTest& test) {
+        test.game.Start();
+        test.ReadPages(6);
+        test.game.WaitFor([] { return user().AchMonsterKillCount() >= 4; }, 60, "the fourth kill");
+        test.game.Wait(1);
+        EXPECT_EQ(test.Cue(), "Button_LevelUp");
+    }
+    static void WhileAnotherHasTheScreen(LeavingTest& test) {
+        test.StartTaught({"Dungeon", "Ability"});
+        for (const int stage : {50, 60}) test.Clear(stage);
+        test.game.Wait(1);
+        EXPECT_EQ(test.Cue(), "Button_Dungeon");
+    }
+    static void BeforeTheFingerShows(LeavingTest& test) {
+        test.StartTaught({"Marble"});
+        test.Clear(85);
+    }
+
+private:
+    void StartTaught(std::initializer_list<std::string_view> forgotten) {
+        BecomePlayer("taught");
+        Forget(forgotten);
+        user().SetQuest(40);
+        game.Start();
+    }
+};
+
+TEST_P(LeavingTest, LeavesNoTutorialRecordedUnseen) {
+    GetParam().reach(*this);
+    pages.clear();
+    game.Relaunch(std::chrono::seconds(5));
+    game.Start();
+    std::vector<std::string> expected;
+    for (const auto& [name, count] : GetParam().pagesAfter) {
+        for (const std::string& page : PagesOf({{name, count}})) expected.push_back(page);
+    }
+    ReadPages(expected.size());
+    pages.resize(expected.size());
+    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(user().BlueCoin(), GetParam().blueCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LeavingTest,
+    testing::Values(BadMoment{"BeforeTheFirstPage", LeavingTest::BeforeTheFirstPage, {{"start", 3}}},
+                    BadMoment{"BeforeTheLevelUpPages", LeavingTest::BeforeTheLevelUpPages, {{"levelup", 3}}},
+                    BadMoment{"AtTheLevelUpFingerWithTheBossBehindIt",
+                              LeavingTest::AtTheLevelUpFingerWithTheBossBehindIt,
+                              {{"boss", 2}}},
+                    BadMoment{"WhileAnotherHasTheScreen", LeavingTest::WhileAnotherHasTheScreen, {{"ability", 4}}},
+                    BadMoment{"BeforeTheFingerShows", LeavingTest::BeforeTheFingerShows, {{"marble", 6}}, 10}),
+    [](const testing::TestParamInfo<BadMoment>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace mirelo

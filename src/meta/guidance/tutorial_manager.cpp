@@ -44,9 +44,11 @@ void TutorialManager::Awake() {
     locks = CoverLockedButtons();
 }
 
+// "Start" first, then those whose moment has passed without them, in the order they come in play.
 void TutorialManager::Start() {
-    TutorialChecker("Start");
-    if (UserDataManager::Instance().IsUnlocked(GameRule::ContentsUnlockSeal)) TutorialChecker("Seal");
+    for (const Tutorial& tutorial : AllTutorials()) {
+        if (tutorial.isDue()) TutorialChecker(tutorial.key);
+    }
 }
 
 void TutorialManager::LockButtonChecker() {
@@ -64,6 +66,8 @@ void TutorialManager::TutorialChecker(std::string_view checker) {
 
 Sequence TutorialManager::Play(Run& run) {
     const Tutorial& tutorial = *run.tutorial;
+    while (!tutorial.CanShow()) co_await WaitNextFrame();
+    run.canShow = true;
     for (const TutorialStep& step : tutorial.steps) {
         while (step.NeedsScreen() && (IsPowerSaving() || !TakeTurn(run))) co_await WaitNextFrame();
         co_await Perform(run, step);
@@ -76,19 +80,43 @@ Sequence TutorialManager::Play(Run& run) {
 }
 
 Sequence TutorialManager::Perform(Run& run, const TutorialStep& step) {
-    UserDataManager& user = UserDataManager::Instance();
     switch (step.kind) {
         case TutorialStep::kWait: co_await WaitCache::WaitSeconds(step.amount); break;
-        case TutorialStep::kRecord: user.EditClearTutorial().emplace_back(run.tutorial->key); break;
-        case TutorialStep::kSave: user.SaveToServerData(true, false, false); break;
-        case TutorialStep::kGrantBlueCoins: RewardManager::Instance().GetBlueCoin(static_cast<int>(step.amount)); break;
+        case TutorialStep::kRecord:
+        case TutorialStep::kSave:
+        case TutorialStep::kGrantBlueCoins:
+            run.held.push_back(&step);
+            if (run.seen) Keep(run);
+            break;
         case TutorialStep::kCheckLocks: LockButtonChecker(); break;
         case TutorialStep::kPress: co_await ShowFocusFingerToButton(run, *step.target); break;
         case TutorialStep::kDim: SetDim(true); break;
-        case TutorialStep::kTalk: co_await Talk(*run.tutorial, static_cast<int>(step.amount)); break;
+        case TutorialStep::kTalk: co_await Talk(run, static_cast<int>(step.amount)); break;
         case TutorialStep::kAwaitNoPopup: co_await AwaitNoPopup(); break;
         case TutorialStep::kShowDraws: MainScene::Instance().ShopPopup->ShowShopView(ShopPopup::kItemView); break;
     }
+}
+
+void TutorialManager::Keep(Run& run) {
+    UserDataManager& user = UserDataManager::Instance();
+    for (const TutorialStep* step : run.held) {
+        switch (step->kind) {
+            case TutorialStep::kRecord: user.EditClearTutorial().emplace_back(run.tutorial->key); break;
+            case TutorialStep::kSave: user.SaveToServerData(true, false, false); break;
+            case TutorialStep::kGrantBlueCoins:
+                RewardManager::Instance().GetBlueCoin(static_cast<int>(step->amount));
+                break;
+            default: break;
+        }
+    }
+    run.held.clear();
+}
+
+// Its first finger or page is on screen: from now on, leaving the game cuts it short, and it does not come again.
+void TutorialManager::Seen(Run& run) {
+    if (run.seen) return;
+    run.seen = true;
+    Keep(run);
 }
 
 bool TutorialManager::TakeTurn(const Run& run) {
@@ -103,12 +131,13 @@ bool TutorialManager::TakeTurn(const Run& run) {
     return speaker == &run;
 }
 
-Sequence TutorialManager::Talk(const Tutorial& tutorial, int pages) {
+Sequence TutorialManager::Talk(Run& run, int pages) {
     pause.Set(true);
     SetDim(true);
     for (int page = 1; page <= pages; ++page) {
-        const std::string key = PageKey(tutorial.key, page);
-        ShowTutorialTalkPopup(Localize(key), Localize(key + "_ans"), tutorial.talksOverDock);
+        const std::string key = PageKey(run.tutorial->key, page);
+        ShowTutorialTalkPopup(Localize(key), Localize(key + "_ans"), run.tutorial->talksOverDock);
+        Seen(run);
         co_await WaitingGoNextSign();
     }
     SetDim(false);

@@ -1,5 +1,7 @@
 // Runs the one-time tutorials and switches the lock overlays. Several tutorials may be under way, but they take turns
-// at the screen, the earliest first; one whose button is nowhere on screen lets the others pass.
+// at the screen, the earliest first; one whose button is nowhere on screen lets the others pass. A tutorial is recorded
+// when the player first sees it, and one that points at a button the player cannot have yet waits, unrecorded, until
+// he can; one left unseen comes again at the next start.
 #pragma once
 
 #include <list>
@@ -35,16 +37,21 @@ public:
 private:
     struct Run {
         const Tutorial* tutorial;
+        bool canShow = false;
         const TutorialTarget* awaited = nullptr;
+        bool seen = false;
+        std::vector<const TutorialStep*> held;  // the record and what goes with it, until it is seen
 
         bool IsStuck() const;
     };
 
     Sequence Play(Run& run);
     Sequence Perform(Run& run, const TutorialStep& step);
+    void Keep(Run& run);  // does what is held
+    void Seen(Run& run);
     bool TakeTurn(const Run& run);
 
-    Sequence Talk(const Tutorial& tutorial, int pages);
+    Sequence Talk(Run& run, int pages);
     void ShowTutorialTalkPopup(std::string talk, std::string answer, bool overDock = false);
     Sequence WaitingGoNextSign();
     void SetDim(bool on);

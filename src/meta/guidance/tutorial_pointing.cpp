@@ -37,7 +37,7 @@ Node* TopPopup() {
 }  // namespace
 
 bool TutorialManager::Run::IsStuck() const {
-    return awaited && !awaited->button().IsRunning() && !awaited->isMet();
+    return !canShow || (awaited && !awaited->button().IsRunning() && !awaited->isMet());
 }
 
 Sequence TutorialManager::ShowFocusFingerToButton(Run& run, const TutorialTarget& target) {
@@ -52,6 +52,7 @@ Sequence TutorialManager::ShowFocusFingerToButton(Run& run, const TutorialTarget
         if (TakeTurn(run)) {
             if (goNext || target.isMet()) break;
             Guide(&target.button());
+            if (PointedButton() == &target.button()) Seen(run);
         }
         co_await WaitNextFrame();
     }

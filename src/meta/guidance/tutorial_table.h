@@ -34,12 +34,17 @@ struct TutorialStep {
 
 struct Tutorial {
     std::string_view key;
+    // Whether the moment that brings it has come; one that has come and gone unseen is shown at the next start.
+    bool (*isDue)();
     int reportedStep;
     std::vector<TutorialStep> steps;
     // A parting suggestion, which the player may turn down by leaving its screen.
     const TutorialTarget* lastFinger = nullptr;
     // Its pages speak of the battle field, so they stand over the dock and leave the field in sight.
     bool talksOverDock = false;
+
+    // Whether every button that it points at can appear.
+    bool CanShow() const;
 };
 
 std::span<const Tutorial> AllTutorials();

@@ -40,6 +40,11 @@ Button& FirstAwakeningButton() {
     return *(shown == slots.end() ? slots.front() : *shown)->AwakeningButton;
 }
 
+bool HasSummonedSpirit() {
+    return std::ranges::any_of(UserDataManager::Instance().SpiritInventory(),
+                               [](const Spirit& spirit) { return spirit.Level > 0; });
+}
+
 }  // namespace
 
 const TutorialTarget LevelUpButton{InLobby<&Lobby::Button_LevelUp>,
@@ -68,7 +73,8 @@ const TutorialTarget PetBackButton{InPetPopup<&PetPopup::Button_Back>, [] { retu
 const TutorialTarget MarbleButton = kPetTab<&PetPopup::Button_Marble, PetPopup::kMarbles>;
 const TutorialTarget SealButton = kPetTab<&PetPopup::Button_Seal, PetPopup::kSeals>;
 const TutorialTarget SpiritButton = kPetTab<&PetPopup::Button_Spirit, PetPopup::kSpirits>;
-const TutorialTarget SpiritAwakeningButton{FirstAwakeningButton, [] { return IsOnTop("SpiritAwakeningPopup"); }};
+const TutorialTarget SpiritAwakeningButton{FirstAwakeningButton, [] { return IsOnTop("SpiritAwakeningPopup"); },
+                                           HasSummonedSpirit};
 
 const TutorialTarget ShopGachaMultipleButton{
     []() -> Button& { return *Scene().ShopPopup->ShopView_Item->ShopGachaMultipleButton; }};

@@ -9,6 +9,8 @@ struct TutorialTarget {
     Button& (*button)();
     // Whether what a press would bring about is so already.
     bool (*isMet)() = [] { return false; };
+    // Whether the player has what makes the button appear at all.
+    bool (*canShow)() = [] { return true; };
 };
 
 namespace targets {
