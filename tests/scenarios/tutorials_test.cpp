@@ -225,6 +225,60 @@ TEST_F(TutorialTest, NoPageStopsTheBattleBehindThePowerSaveScreen) {
     EXPECT_EQ(pages, PagesOf({{"start", 3}, {"levelup", 3}}));
 }
 
+TEST_F(TutorialTest, TheChestPagesSpeakOfTheItemThatTheChestShows) {
+    BecomePlayer("taught");
+    Forget({"Item"});
+    game.Start();
+    Clear(1);
+    AwaitCue();
+    EXPECT_EQ(Cue(), "Button_Claim");
+    game.FollowTutorial();
+    game.WaitFor([&] { return game.Shown("ChestRewardPopup/ItemSlot"); }, 5, "the chest's item");
+    EXPECT_EQ(game.Text("TutorialTalkPopup/Label_Talk"), TextOf("Tutorial/tutorial_item_1"));
+    EXPECT_THAT(game.Text("TutorialTalkPopup/Label_Answer"), Not(HasSubstr("?")));
+}
+
+// Their last page answers "To the Shop!", and the shop is what its press opens.
+TEST_F(TutorialTest, APageThatSaysWhereItGoesTakesThePlayerThere) {
+    BecomePlayer("taught");
+    Forget({"Pet", "Marble"});
+    user().SetQuest(40);
+    game.Start();
+    for (const int stage : {20, 85}) {
+        Clear(stage);
+        for (AwaitCue(); !game.Shown("TutorialTalkPopup/Label_Talk"); AwaitCue()) game.FollowTutorial();
+        Obey();
+        EXPECT_THAT(pointedAt, Not(Contains(AnyOf("Button_Back", "Button_Shop")))) << stage;
+        EXPECT_THAT(game.Popups(), ElementsAre("PurchaseConfirmPopup", "ShopPopup")) << stage;
+        for (game.Back(); !game.Popups().empty();) game.Back();
+        pointedAt.clear();
+    }
+    EXPECT_EQ(pages, PagesOf({{"pet", 4}, {"marble", 6}}));
+    EXPECT_EQ(TextOf("Tutorial/tutorial_pet_4_ans"), TextOf("Tutorial/tutorial_marble_6_ans"));
+}
+
+TEST_F(TutorialTest, NoFingerHurriesAPlayerWhoIsWritingHisName) {
+    BecomePlayer("middle");
+    game.Start();
+    Forget({"Mission"});
+    Due("Mission");
+    AwaitCue();
+    EXPECT_EQ(Cue(), "Button_DailyMission");
+    game.Press("Button_Setting");
+    game.Wait(0.3);
+    game.Press("ButtonNicknamePopup");
+    game.Wait(0.3);
+    game.Press("NameInput");
+    game.Type("Her");
+    game.Wait(5);
+    EXPECT_FALSE(game.Shown("FocusFinger"));
+
+    game.Back();
+    game.Back();
+    AwaitCue();
+    EXPECT_EQ(Cue(), "Button_DailyMission");
+}
+
 // Whatever moment a player leaves at, the tutorials that he has not seen come after the relaunch.
 class LeavingTest;
 struct BadMoment {

@@ -90,6 +90,9 @@ Sequence TutorialManager::Perform(Run& run, const TutorialStep& step) {
             break;
         case TutorialStep::kCheckLocks: LockButtonChecker(); break;
         case TutorialStep::kPress: co_await ShowFocusFingerToButton(run, *step.target); break;
+        case TutorialStep::kFollow:
+            if (!step.target->isMet()) step.target->button().Press();
+            break;
         case TutorialStep::kDim: SetDim(true); break;
         case TutorialStep::kTalk: co_await Talk(run, static_cast<int>(step.amount)); break;
         case TutorialStep::kAwaitNoPopup: co_await AwaitNoPopup(); break;

@@ -1,6 +1,7 @@
 // TutorialManager's finger, which only ever points at what a press would reach.
 #include "engine/draw/view.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "meta/guidance/focus_finger.h"
 #include "meta/guidance/tutorial_manager.h"
@@ -27,6 +28,11 @@ Button* WayOutOf(const Node& node) {
         if (Button* found = node.Child(i).IsLive() ? WayOutOf(node.Child(i)) : nullptr) return found;
     }
     return nullptr;
+}
+
+// Whoever opened a popup to write in it is busy there.
+bool IsForWriting(const Node& popup) {
+    return popup.GetInChildren<InputField>() != nullptr;
 }
 
 Node* TopPopup() {
@@ -78,7 +84,10 @@ void TutorialManager::Guide(Button* wanted) {
     }
 
     Button* aim = wanted;
-    if (popup) aim = Time::SecondsSince(obstructedAt, Clock::Real) < kPatience ? nullptr : WayOutOf(*popup);
+    if (popup) {
+        const bool patient = IsForWriting(*popup) || Time::SecondsSince(obstructedAt, Clock::Real) < kPatience;
+        aim = patient ? nullptr : WayOutOf(*popup);
+    }
     if (aim && !IsWithinReach(*aim)) aim = nullptr;
     if (aim == PointedButton()) return;
     PointAt(aim);

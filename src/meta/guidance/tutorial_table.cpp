@@ -21,6 +21,10 @@ Step Press(const TutorialTarget& target) {
     return {.kind = Step::kPress, .target = &target};
 }
 
+Step Follow(const TutorialTarget& target) {
+    return {.kind = Step::kFollow, .target = &target};
+}
+
 Step Talk(float pages) {
     return {Step::kTalk, pages};
 }
@@ -78,10 +82,11 @@ std::span<const Tutorial> AllTutorials() {
          &SkillButton},
         {"AdsBuff", AfterUnlock<R::ContentsUnlockStageAdsBuff>, 60, {Record, Press(AdsBuffButton), Settle, Talk(3)}},
         {"Book", AfterUnlock<R::ContentsUnlockStageBook>, 70, {Record, Press(BookButton), Settle, Talk(3)}},
+        // The last page's answer names the shop, so it goes there.
         {"Pet",
          AfterUnlock<R::ContentsUnlockStagePet>,
          80,
-         {Record, Press(PetButton), Settle, Talk(4), CheckLocks, Press(PetBackButton), Press(ShopButton)},
+         {Record, Press(PetButton), Settle, Talk(4), CheckLocks, Follow(PetBackButton), Follow(ShopButton)},
          &ShopGachaMultipleButton},
         {"Mission",
          AfterUnlock<R::ContentsUnlockStageDailyMission>,
@@ -102,7 +107,7 @@ std::span<const Tutorial> AllTutorials() {
          AfterUnlock<R::ContentsUnlockMarble>,
          115,
          {Record, Step{Step::kGrantBlueCoins, 10}, Press(PetButton), Press(MarbleButton), Settle, Talk(6),
-          Press(PetBackButton), Press(ShopButton), ShowDraws},
+          Follow(PetBackButton), Follow(ShopButton), ShowDraws},
          &ShopMarbleGachaButton},
         {"Rebirth", AfterUnlock<R::ContentsUnlockStageRebirth>, 120, {Record, Press(RebirthButton), Settle, Talk(5)}},
         {"PiggyBank", AfterUnlock<R::ContentsUnlockPiggyBank>, 125, {Record, Press(PiggyBankButton), Settle, Talk(4)}},

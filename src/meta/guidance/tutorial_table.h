@@ -18,7 +18,8 @@ struct TutorialStep {
         kGrantBlueCoins,  // `amount` of them
         kCheckLocks,
         // These need the screen.
-        kPress,  // the finger points at `target` until that is pressed
+        kPress,   // the finger points at `target` until that is pressed
+        kFollow,  // does what a press of `target` would, for the page that has just said so
         kDim,
         kTalk,  // `amount` pages, with the game paused behind the dim layer
         kAwaitNoPopup,
