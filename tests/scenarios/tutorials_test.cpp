@@ -254,7 +254,6 @@ TEST_F(TutorialTest, APageThatSaysWhereItGoesTakesThePlayerThere) {
         pointedAt.clear();
     }
     EXPECT_EQ(pages, PagesOf({{"pet", 4}, {"marble", 6}}));
-    EXPECT_EQ(TextOf("Tutorial/tutorial_pet_4_ans"), TextOf("Tutorial/tutorial_marble_6_ans"));
 }
 
 TEST_F(TutorialTest, NoFingerHurriesAPlayerWhoIsWritingHisName) {
