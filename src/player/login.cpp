@@ -103,7 +103,7 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
 
     // What looks like damage to an outdated game may be the work of a newer one, and must not be repaired.
     const bool outdated = serverVersion > clientVersion;
-    if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime).damaged) {
+    if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime()).damaged) {
         return loginEnded.emit(LoginEnd::UpdateRequired);
     }
 
@@ -132,7 +132,7 @@ void BackendController::StartNewPlayer() {
     LocalStore& store = LocalStore::Instance();
     if (store.Has(kDeviceKey) || store.Damaged()) WipePlayer(store);
     if (signedInWithPlatform) store.SetString("IsGoogle", "1");  // the first upload leaves at once
-    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime);
+    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime());
     SetProfileLanguageFromStore();
 }
 
@@ -143,7 +143,7 @@ bool BackendController::LoadPlayer(const LoginResult& result) {
     if (!registeredHere && registered != kNoDevice) return false;
 
     LocalStore& store = LocalStore::Instance();
-    const UtcTime now = TimeManager::Instance().curUtcTime;
+    const UtcTime now = TimeManager::Instance().curUtcTime();
     if (store.GetString(kOwnerKey, userId) != userId) WipePlayer(store);
     CheckLocalState(store, now);
     const BackendRecord record(result.playerData, now);

@@ -47,7 +47,7 @@ protected:
     // As the options screen does.
     void BeginSave(bool unlink) {
         MainScene::Instance().ShowServerLoading(true);
-        user().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime));
+        user().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime()));
         if (unlink) user().SetDeviceIdLocal("0");
         user().SaveToServerData(true, unlink, !unlink);
     }
