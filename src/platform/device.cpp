@@ -38,12 +38,17 @@ std::string DeveloperDevicesOfThisBuild() {
     return MIRELO_DEVELOPER_DEVICES;
 }
 
+std::chrono::microseconds SteadyTime() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 Device::Device(const std::filesystem::path& profile, const std::string& language, bool headless,
-               std::string_view developerDevices)
+               std::string_view developerDevices, SteadyClock steadyClock)
     : credential(LoadOrCreateCredential(profile / "device.key")),
       language(language.empty() ? PreferredLanguage() : language),
       headless(headless),
-      developers(developerDevices.find(credential.id) != std::string_view::npos) {}
+      developers(developerDevices.find(credential.id) != std::string_view::npos),
+      steadyClock(std::move(steadyClock)) {}
 
 void Device::KeepScreenAwake() const {
     if (!headless) SDL_DisableScreenSaver();

@@ -1,7 +1,9 @@
 // The machine that the game runs on. Each profile counts as a device of its own.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/base/service.h"
@@ -18,17 +20,23 @@ std::string LanguageOfLocale(std::string_view language, std::string_view country
 // The ids of the devices that may switch developer mode on, with commas between; none unless the build names some.
 std::string DeveloperDevicesOfThisBuild();
 
+// Real time that only ever moves on, from some start of its own: setting the device's clock does not move it.
+using SteadyClock = std::function<std::chrono::microseconds()>;
+std::chrono::microseconds SteadyTime();
+
 class Device : public Service<Device> {
 public:
     // An empty language means the system's.
     Device(const std::filesystem::path& profile, const std::string& language, bool headless,
-           std::string_view developerDevices);
+           std::string_view developerDevices, SteadyClock steadyClock = SteadyTime);
 
     const std::string& Id() const { return credential.id; }
     bool IsDevelopers() const { return developers; }
     // What the backend's device login takes.
     const Credential& LoginCredential() const { return credential; }
     const std::string& SystemLanguage() const { return language; }
+    // Real time, however the game's own time is held.
+    std::chrono::microseconds SteadyNow() const { return steadyClock(); }
 
     void KeepScreenAwake() const;
 
@@ -41,6 +49,7 @@ private:
     std::string language;
     bool headless;
     bool developers;
+    SteadyClock steadyClock;
     std::vector<std::string> recordedLinks;
 };
 

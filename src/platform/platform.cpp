@@ -48,7 +48,7 @@ Platform::Platform(const PlatformOptions& options)
     : profile(options.profile.empty() ? UserDataDirectory() / "profile" : fs::absolute(options.profile)),
       lock(profile),
       stateDirectory(MakeStateDirectory(profile, options.backendUrl)),
-      device(profile, options.language, options.headless, options.developerDevices),
+      device(profile, options.language, options.headless, options.developerDevices, options.steadyClock),
       signIn(mailbox, AccountDirectory(options, profile), options.account),
       ads(mailbox),
       analytics(mailbox),

@@ -24,7 +24,8 @@ struct PlatformOptions {
     // Empty: "accounts" in the user's data directory, or in the profile if the run is headless.
     std::filesystem::path accountDirectory;
     BackendClock clock = SystemTime;  // The embedded backend's. Unless the run is headless, another thread reads it.
-    std::string language;             // Empty: the system's.
+    SteadyClock steadyClock = SteadyTime;  // The device's real time, on which the game's clock runs between answers.
+    std::string language;                  // Empty: the system's.
     bool headless = false;
     std::string developerDevices = DeveloperDevicesOfThisBuild();
 };

@@ -1,7 +1,4 @@
 // The operations of BackendController that log in and decide whose state the game goes on with.
-#include <charconv>
-#include <cmath>
-
 #include <spdlog/spdlog.h>
 
 #include "platform/backend_client.h"
@@ -9,6 +6,7 @@
 #include "platform/local_store.h"
 #include "platform/platform_sign_in.h"
 #include "player/analytics_manager.h"
+#include "player/app_version.h"
 #include "player/backend_controller.h"
 #include "player/backend_saver.h"
 #include "player/saved_state.h"
@@ -18,17 +16,9 @@
 namespace mirelo {
 namespace {
 
-constexpr double kServiceClosed = -1;
+constexpr char kServiceClosed[] = "-1";
 // The account that the local state belongs to.
 constexpr char kOwnerKey[] = "UserId";
-
-// Versions compare as decimal numbers, so "1.2.3" counts as 1.2.
-std::optional<double> ParseVersion(std::string_view text) {
-    double version = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (read.ec != std::errc() || !std::isfinite(version)) return std::nullopt;
-    return version;
-}
 
 std::string EntryOr(const DataEntries& entries, const std::string& key, const std::string& fallback) {
     const auto entry = entries.find(key);
@@ -92,18 +82,20 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     spdlog::debug("userId: {}", userId);
     AnalyticsManager::Instance().Init(userId);
 
-    const double clientVersion = ParseVersion(MIRELO_VERSION).value();
-    const auto titleVersion = [&result](const char* key) { return ParseVersion(EntryOr(result.titleData, key, "")); };
+    const AppVersion clientVersion = AppVersion::Parse(MIRELO_VERSION).value();
+    const auto titleVersion = [&result](const char* key) {
+        return AppVersion::Parse(EntryOr(result.titleData, key, ""));
+    };
     const auto serverVersion = titleVersion("Version"), testVersion = titleVersion("TestVersionaOS");
     if (!serverVersion || !testVersion || !titleVersion("TestVersioniOS")) {
-        spdlog::error("The title data needs a number under each of Version, TestVersionaOS and TestVersioniOS");
+        spdlog::error("The title data needs a version under each of Version, TestVersionaOS and TestVersioniOS");
         return loginEnded.emit(LoginEnd::Failed);
     }
-    isTestUser = testVersion == clientVersion;
+    isTestUser = *testVersion == clientVersion;
 
     // What looks like damage to an outdated game may be the work of a newer one, and must not be repaired.
-    const bool outdated = serverVersion > clientVersion;
-    if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime).damaged) {
+    const bool outdated = *serverVersion > clientVersion;
+    if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime()).damaged) {
         return loginEnded.emit(LoginEnd::UpdateRequired);
     }
 
@@ -118,8 +110,8 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     LocalStore::Instance().SetString(kOwnerKey, userId);
     stateReady.emit();
 
-    spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion, *serverVersion);
-    if (serverVersion == kServiceClosed) return loginEnded.emit(LoginEnd::ServerUnavailable);
+    spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion.Text(), serverVersion->Text());
+    if (*serverVersion == AppVersion::Parse(kServiceClosed)) return loginEnded.emit(LoginEnd::ServerUnavailable);
     if (outdated) return loginEnded.emit(LoginEnd::UpdateRequired);
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");
@@ -132,7 +124,7 @@ void BackendController::StartNewPlayer() {
     LocalStore& store = LocalStore::Instance();
     if (store.Has(kDeviceKey) || store.Damaged()) WipePlayer(store);
     if (signedInWithPlatform) store.SetString("IsGoogle", "1");  // the first upload leaves at once
-    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime);
+    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime());
     SetProfileLanguageFromStore();
 }
 
@@ -143,7 +135,7 @@ bool BackendController::LoadPlayer(const LoginResult& result) {
     if (!registeredHere && registered != kNoDevice) return false;
 
     LocalStore& store = LocalStore::Instance();
-    const UtcTime now = TimeManager::Instance().curUtcTime;
+    const UtcTime now = TimeManager::Instance().curUtcTime();
     if (store.GetString(kOwnerKey, userId) != userId) WipePlayer(store);
     CheckLocalState(store, now);
     const BackendRecord record(result.playerData, now);

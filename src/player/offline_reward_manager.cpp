@@ -8,7 +8,7 @@ namespace mirelo {
 
 void OfflineRewardManager::Init() {
     UserDataManager& user = UserDataManager::Instance();
-    const UtcTime now = TimeManager::Instance().curUtcTime;
+    const UtcTime now = TimeManager::Instance().curUtcTime();
     const auto away = now - ParseUtcTime(user.LastLogOutTime()).value_or(now);
     const int seconds = static_cast<int>(std::clamp<std::int64_t>(away.count(), 0, GameRule::OfflineRewardMaxSec));
     if (seconds < GameRule::OfflineRewardMinSec) return user.SetLastLogOutTime(FormatUtcTime(now));

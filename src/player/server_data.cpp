@@ -20,7 +20,7 @@ std::string UserDataManager::SetUserDataToServerData(std::string_view index) con
 }
 
 void UserDataManager::LoadServerData(const LoginResult& result, bool isIgnoreLocalData) {
-    const UtcTime now = TimeManager::Instance().curUtcTime;
+    const UtcTime now = TimeManager::Instance().curUtcTime();
     if (!isIgnoreLocalData) {
         spdlog::debug("None Local IgnoreData");
         InitUserData(false, Device::Instance().Id(), now);

@@ -44,11 +44,17 @@ void TimeManager::RequestServerTime(double pauseIfFailed) {
             StartSequence(RequestAgain(pauseIfFailed));
             return;
         }
-        curUtcTime = *time;
-        spdlog::debug("ServerTime : {}", FormatUtcTime(curUtcTime));
+        answeredTime = *time;
+        answeredAt = Device::Instance().SteadyNow();
+        spdlog::debug("ServerTime : {}", FormatUtcTime(answeredTime));
         timer = StartSequence(RunTimer());
     };
     BackendClient::Instance().GetServerTime(sigc::track_obj(answered, *this));
+}
+
+UtcTime TimeManager::curUtcTime() const {
+    if (!IsClockSet()) return {};
+    return answeredTime + std::chrono::floor<std::chrono::seconds>(Device::Instance().SteadyNow() - answeredAt);
 }
 
 Sequence TimeManager::RequestAgain(double pause) {
@@ -60,7 +66,6 @@ Sequence TimeManager::RunTimer() {
     UserDataManager& user = UserDataManager::Instance();
     int dataSaveCheckTime = 0, timeUpdateValue = 0;
     while (true) {
-        curUtcTime += std::chrono::seconds(1);
         if (InMainScene()) {
             user.AddLifeTime(1);
             ++dataSaveCheckTime;
@@ -81,12 +86,13 @@ Sequence TimeManager::RunTimer() {
 }
 
 void TimeManager::StampLogOut() const {
-    UserDataManager::Instance().SetLastLogOutTime(FormatUtcTime(curUtcTime));
+    UserDataManager::Instance().SetLastLogOutTime(FormatUtcTime(curUtcTime()));
 }
 
 void TimeManager::MainInit() {
     UserDataManager& user = UserDataManager::Instance();
-    if (user.LastLogInDay() != FormatUtcDay(curUtcTime) && ParseUtcTime(user.LastLogOutTime()) < curUtcTime) {
+    const UtcTime now = curUtcTime();
+    if (user.LastLogInDay() != FormatUtcDay(now) && ParseUtcTime(user.LastLogOutTime()) < now) {
         ChangeDay();
     }
     if (!user.FindEvent(kPiggyBank)) user.EditEventDataList().push_back({kPiggyBank, 0, 0, true});
@@ -103,7 +109,7 @@ void TimeManager::ChangeDay() {
     UserDataManager& user = UserDataManager::Instance();
     user.SetAdsBuffDailyCount(0);
     user.SetAdsBuffAdsDailyCount(0);
-    user.SetLastLogInDay(FormatUtcDay(curUtcTime));
+    user.SetLastLogInDay(FormatUtcDay(curUtcTime()));
     dayChanged.emit();
     RewardManager::Instance().GetDungeonTicket(GameRule::DailyDungeonFreeCount);
     user.SetRebirthDailyCount(0);

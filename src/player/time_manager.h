@@ -1,4 +1,5 @@
-// The game's only clock. It is set once from the backend, then counts seconds of game time and applies the day change.
+// The game's only clock. It is set once from the backend and then runs in real time, also while the game's time is
+// held. Its timer counts play time in seconds of game time, and it applies the day change.
 #pragma once
 
 #include <sigc++/signal.h>
@@ -10,7 +11,8 @@ namespace mirelo {
 
 class TimeManager : public SceneSingleton<TimeManager> {
 public:
-    UtcTime curUtcTime{};
+    // The zero moment until the backend has answered; then the answer's time plus the real time since.
+    UtcTime curUtcTime() const;
 
     bool IsClockSet() const { return timer.IsRunning(); }
     // The main scene calls this each time that it starts.
@@ -31,6 +33,8 @@ private:
     void StampLogOut() const;
 
     SequenceHandle timer;
+    UtcTime answeredTime{};
+    std::chrono::microseconds answeredAt{};
 };
 
 }  // namespace mirelo

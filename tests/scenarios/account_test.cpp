@@ -16,8 +16,10 @@ namespace mirelo {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class Saving : public GameTest {
 protected:
@@ -87,11 +89,12 @@ TEST_F(Saving, OneSilentRequestFailsAForcedSave) {
 
 class GameClock : public GameTest {
 protected:
-    static UtcTime Now() { return TimeManager::Instance().curUtcTime; }
+    using GameTest::GameTest;
+    static UtcTime Now() { return TimeManager::Instance().curUtcTime(); }
     static int Progress(int mission) { return FindByIndex(user().DailyMission(), mission)->Progress; }
 };
 
-TEST_F(GameClock, CountsPlayOnlyInTheMainSceneAndInGameTime) {
+TEST_F(GameClock, RunsInRealTimeButCountsPlayOnlyInTheMainSceneAndInGameTime) {
     game.Login();
     game.Wait(5);
     EXPECT_EQ(user().LifeTime(), 0);
@@ -103,7 +106,7 @@ TEST_F(GameClock, CountsPlayOnlyInTheMainSceneAndInGameTime) {
     const UtcTime paused = Now();
     const int played = user().LifeTime();
     game.Wait(30);
-    EXPECT_EQ(Now(), paused);
+    EXPECT_EQ(Now(), paused + 30s);
     EXPECT_EQ(user().LifeTime(), played);
     pause.Set(false);
 
@@ -167,6 +170,52 @@ TEST_F(GameClock, TheOfflineRewardCountsAKillEveryTenSecondsFromFiveMinutesToSix
         EXPECT_EQ(kills, expected);
         EXPECT_EQ(user().LastLogOutTime() == FormatUtcTime(Now()), expected == 0);
     }
+}
+
+// Time held by a page or an overlay passes all the same, and a player who comes back a minute later was not away.
+TEST_F(GameClock, AShortAbsenceAfterALongPauseIsNeitherPaidNorCountedAsPlay) {
+    game.Login();
+    user().SetLifeTimeRewardLastTime(0);
+    user().SetLifeTime(GameRule::LifeTimeRewardTimeSeconds - 330);
+    game.Start();
+    {
+        TimeHold pause;
+        pause.Set(true);
+        game.Wait(741);
+    }
+    const int played = user().LifeTime();
+    game.Relaunch(74s);
+    game.Start();
+    EXPECT_THAT(game.Popups(), IsEmpty());
+    EXPECT_EQ(user().LastLogOutTime(), FormatUtcTime(Now()));
+    while (!game.Popups().empty()) game.Back();
+    // The time away counts as play, and was what made the gift ready at once.
+    EXPECT_EQ(user().LifeTime(), played);
+    EXPECT_FALSE(game.Shown("CharacterNoti_PlayTimeReward"));
+}
+
+class NewPlayersClock : public GameClock {
+protected:
+    NewPlayersClock() : GameClock(DriverOptions{}) {}
+};
+
+TEST_F(NewPlayersClock, KeepsTimeWhileTheFirstPageIsOpen) {
+    game.Start();
+    game.WaitFor([&] { return game.Shown("TutorialTalkPopup/Label_Talk"); }, 20, "the first page");
+    const UtcTime opened = Now();
+    const int played = user().LifeTime();
+    game.Wait(600);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(FormatUtcTime(Now()), FormatUtcTime(opened + 600s));
+    EXPECT_EQ(user().LifeTime(), played);
+
+    game.Relaunch(60s);
+    game.Start();
+    EXPECT_THAT(game.Popups(), Not(Contains("OfflineRewardPopup")));
+    game.Relaunch(300s);
+    game.Start();
+    EXPECT_THAT(game.Popups(), Contains("OfflineRewardPopup"));
+    EXPECT_EQ(game.Text("Label_MonsterKillCount"), TextOf("offlinereward_killcount", 30));
 }
 
 TEST_F(GameClock, QuittingStampsTheTimeOnlyFromTheMainScene) {

@@ -88,7 +88,7 @@ public:
         game->Press("SetNickname");
     }
     void RefreshRanking() {
-        const UtcTime due = TimeManager::Instance().curUtcTime - std::chrono::seconds(GameRule::RankingRefreshTime);
+        const UtcTime due = TimeManager::Instance().curUtcTime() - std::chrono::seconds(GameRule::RankingRefreshTime);
         user().SetLastRankingRefreshTime(FormatUtcTime(due));
         game->Press("SetRankingRefresh");
     }

@@ -154,6 +154,23 @@ TEST_F(FightTest, OnlyABossStrikesBackAndItsLastBlowLosesTheStage) {
     EXPECT_TRUE(game.Shown("_MonsterTalkBubble/Label_Talk"));
 }
 
+TEST_F(FightTest, ANewHeroRecoversOnePercentASecondInBossFightsOnly) {
+    StartAt(1);
+    ASSERT_EQ(hero().maxHp, 100);
+    first().damage = 0;
+    Spar();
+    hero().hp = 50;
+    game.Wait(2.1);
+    EXPECT_EQ(hero().hp, 50);
+
+    SkipToBoss();
+    first().damage = 0;
+    Spar();
+    hero().hp = 50;
+    game.Wait(2);
+    EXPECT_EQ(hero().hp, 52);
+}
+
 TEST_F(FightTest, AComboGrowsWhileKillsComeInTimeAndSpeedsTheHeroUp) {
     StartAt(StageWithAWaveOfSeveral());
     const float speed = hero().moveSpeed;

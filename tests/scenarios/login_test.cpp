@@ -47,7 +47,7 @@ protected:
     // As the options screen does.
     void BeginSave(bool unlink) {
         MainScene::Instance().ShowServerLoading(true);
-        user().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime));
+        user().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime()));
         if (unlink) user().SetDeviceIdLocal("0");
         user().SaveToServerData(true, unlink, !unlink);
     }
@@ -153,6 +153,25 @@ TEST_F(Account, TheTestVersionMayUseAnyDevice) {
     EXPECT_EQ(user().Gem(), 100);
     LogIn("phone");
     EXPECT_EQ(user().Gem(), 250);
+}
+
+TEST_F(Account, AStaleDeviceIsRefusedUnlessItsVersionIsTheTestVersionInEveryPart) {
+    // The tablet keeps its state when the phone, under test, takes the account over.
+    LogIn("tablet");
+    user().SetGem(777);
+    service.SetTitleData("TestVersionaOS", MIRELO_VERSION);
+    LogIn("phone");
+
+    service.SetTitleData("TestVersionaOS", "1.0.5");
+    LogIn("phone");
+    user().SetGem(5555);
+    user().SaveToServerData(false, false, false);
+    FinishSaves(*game);
+    Launch("tablet");
+    EXPECT_THROW(game->Login(), std::runtime_error);
+    EXPECT_TRUE(game->Shown("AnotherDevicePopup"));
+    FinishSaves(*game);
+    EXPECT_EQ(Saved("Gem"), "5555");
 }
 
 TEST_F(Account, OneAccountsStateNeverReachesAnother) {
@@ -264,6 +283,16 @@ TEST_F(Account, AFirstSaveThatNeverArrivedLosesNothing) {
 
 TEST_F(Account, TheTitlesVersionGatesTheStart) {
     service.SetTitleData("Version", MIRELO_VERSION);
+    LogIn("phone");
+    EXPECT_TRUE(game->Shown("TouchToStart"));
+
+    for (const char* newer : {"1.0.1", "1.0.10", "1.1"}) {
+        SCOPED_TRACE(newer);
+        service.SetTitleData("Version", newer);
+        Launch("phone");
+        Await("VersionUpdatePopup");
+    }
+    service.SetTitleData("Version", "1.0");
     LogIn("phone");
     EXPECT_TRUE(game->Shown("TouchToStart"));
 

@@ -160,12 +160,13 @@ TEST_F(Options, SavingAndReleasingUploadTheState) {
     game.Press("Button_Unlink");
     game.Wait(0.3);
     game.Press("SetUnlinkDeviceId");
+    const std::string released = FormatUtcTime(TimeManager::Instance().curUtcTime());
     FinishSaves(game);
     EXPECT_TRUE(Engine::Instance().QuitRequested());
     DataEntries record = ReadRecord(game);
     EXPECT_EQ(record["Gem"], "456");
     EXPECT_EQ(record["DeviceIdLocal"], "0");
-    EXPECT_EQ(record["LastLogOutTime"], FormatUtcTime(TimeManager::Instance().curUtcTime));
+    EXPECT_EQ(record["LastLogOutTime"], released);
 }
 
 TEST_F(Options, HelpOpensOutsideTheGame) {

@@ -48,7 +48,7 @@ std::vector<std::string> Names(const Driver& game) {
 class Ranking : public GameTest {
 protected:
     static void LastRefreshed(int secondsAgo) {
-        const UtcTime then = TimeManager::Instance().curUtcTime - std::chrono::seconds(secondsAgo);
+        const UtcTime then = TimeManager::Instance().curUtcTime() - std::chrono::seconds(secondsAgo);
         user().SetLastRankingRefreshTime(FormatUtcTime(then));
     }
 };

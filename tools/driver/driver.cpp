@@ -70,6 +70,7 @@ Driver::Driver(DriverOptions given) : options(std::move(given)) {
     }
     options.platform.headless = true;
     options.platform.clock = [this] { return options.now + std::chrono::seconds(elapsed / 1'000'000); };
+    options.platform.steadyClock = [this] { return std::chrono::microseconds(elapsed); };
     Random::SeedAll(options.seed);
     Launch();
 }

@@ -4,6 +4,7 @@
 #include "battle/effects/effect_manager.h"
 #include "battle/figures/figure.h"
 #include "battle/hero/character.h"
+#include "battle/hero/recovery.h"
 #include "battle/monsters/monster.h"
 #include "battle/stage/game_manager.h"
 #include "core/pooling_manager.h"
@@ -11,7 +12,6 @@
 #include "core/wait_cache.h"
 #include "dungeon/runs/dungeon_managers.h"
 #include "engine/base/random.h"
-#include "engine/base/saturate.h"
 #include "engine/motion/physics.h"
 #include "engine/motion/tween.h"
 #include "shell/main_scene.h"
@@ -117,7 +117,7 @@ void Character::SetAutoHpRecovery() {
 Sequence Character::RecoverInBossFights() {
     for (;;) {
         co_await WaitCache::WaitSeconds(1);
-        if (targetMonster && targetMonster->isBoss) SetHeal(SaturateToInt(maxHp * hpRecovery));
+        if (targetMonster && targetMonster->isBoss) SetHeal(RecoveryAmount(maxHp, hpRecovery));
     }
 }
 

@@ -123,7 +123,7 @@ void RebirthPopup::SetRebirth() {
     user.SetRebirthMaxGrade(std::max(user.RebirthMaxGrade(), preview.rebirthGrade));
     user.AddRebirthCount(1);
     user.AddRebirthDailyCount(1);
-    user.SetRebirthUserData(TimeManager::Instance().curUtcTime);
+    user.SetRebirthUserData(TimeManager::Instance().curUtcTime());
 
     AchievementManager::Instance().CheckAchievement();
     user.SaveToServerData(false, false, false);

@@ -37,7 +37,7 @@ void FailLink() {
 // The save ends the overlay.
 void PrepareFullSave() {
     MainScene::Instance().ShowServerLoading(true);
-    UserDataManager::Instance().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime));
+    UserDataManager::Instance().SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime()));
 }
 
 }  // namespace
@@ -153,7 +153,7 @@ void OptionPopup::ButtonTestAdsGem() {
 
 void OptionPopup::ButtonClearRecord() {
     LocalStore::Instance().DeleteAll();
-    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime);
+    UserDataManager::Instance().InitUserData(true, Device::Instance().Id(), TimeManager::Instance().curUtcTime());
     Engine::Instance().LoadScene(kLoadingScene);
 }
 

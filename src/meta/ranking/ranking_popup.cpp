@@ -100,7 +100,7 @@ void RankingPopup::SetMyRanking(int listIndex) {
 void RankingPopup::SetRankingRefresh() {
     UserDataManager& user = UserDataManager::Instance();
     MainScene& main = MainScene::Instance();
-    const UtcTime now = TimeManager::Instance().curUtcTime;
+    const UtcTime now = TimeManager::Instance().curUtcTime();
     const auto elapsed = (now - ParseUtcTime(user.LastRankingRefreshTime()).value_or(UtcTime())).count();
     if (elapsed < GameRule::RankingRefreshTime) {
         const std::string left = CommonClass::SecondToTime(static_cast<float>(GameRule::RankingRefreshTime - elapsed));

@@ -47,7 +47,7 @@ void OfflineRewardPopup::Init(int time, double gold, int count) {
 void OfflineRewardPopup::OnDisable() {
     UserDataManager& user = UserDataManager::Instance();
     RewardManager::Instance().GetGold(rewardGold);
-    user.SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime));
+    user.SetLastLogOutTime(FormatUtcTime(TimeManager::Instance().curUtcTime()));
     user.AddLifeTime(offlineTime);
     user.AddAchMonsterKillCount(monsterKillCount);
     SimplePopup::OnDisable();
