@@ -45,6 +45,8 @@ public:
     void SetProfileLanguage(const std::string& language);
     // The same by the stored "Language"; one that has no code sets nothing.
     void SetProfileLanguageFromStore();
+    // Sends the stored language again if its last sending failed.
+    void RetryProfileLanguage();
 
     void SetRankingUpdateAndRankingRefresh(bool isRankingPopup);
     void SetRankingUpdate(bool isNamedStatus);

@@ -124,6 +124,7 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");
     loginEnded.emit(LoginEnd::Ready);
+    RetryProfileLanguage();
     GetNewsData();
     SetRankingUpdateAndRankingRefresh(false);
 }

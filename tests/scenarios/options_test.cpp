@@ -63,6 +63,27 @@ TEST_F(Options, ALanguageIsStoredAndSentToTheProfile) {
     EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ja\"")));
 }
 
+TEST_F(Options, ALanguageThatDidNotReachTheProfileIsSentAtTheNextLogin) {
+    Open();
+    game.game().platform.requests.Intercept([](const ApiRequest& request) {
+        return request.path == api::kLanguage ? std::optional(RequestFault::NoConnection()) : std::nullopt;
+    });
+    game.Press("SetLanguage[1]");
+    game.Wait(0.5);
+
+    game.Relaunch();
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(0.5);
+    EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ko\"")));
+    sent.clear();
+    game.Relaunch();
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(0.5);
+    EXPECT_THAT(sent, ElementsAre());
+}
+
 TEST_F(Options, OnlyNamesOfTheAcceptedCharactersReachTheBackend) {
     Open();
     game.Press("ButtonNicknamePopup");
