@@ -90,8 +90,7 @@ void BackendController::GetLeaderboardData(bool isRankingPopup) {
         refresh->succeeded &= succeeded;
         if (--refresh->unanswered == 0 && isRankingPopup) rankingRefreshed.emit(refresh->succeeded);
     };
-    LeaderboardData = MyRankingData = {};
-    hasBoardArrived = {};
+    // What was shown before stays until an answer replaces it, so that a failed refresh takes nothing away.
     for (int board = 0; board < std::ssize(kBoards); ++board) DetailGetLeaderboardData(board, kBoards[board], answered);
 }
 
