@@ -49,16 +49,26 @@ void Device::KeepScreenAwake() const {
     if (!headless) SDL_DisableScreenSaver();
 }
 
-void Device::OpenLink(const std::string& url) {
+bool Device::OpenLink(const std::string& url) {
     // The system's opener would as readily start a local file.
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         spdlog::error("Not a web or mail address: {}", url);
-    } else if (headless) {
+        return false;
+    }
+    if (headless) {
+        if (!linksOpen) {
+            spdlog::error("Cannot open {}: nothing here opens links", url);
+            return false;
+        }
         spdlog::info("Link: {}", url);
         recordedLinks.push_back(url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        spdlog::error("Cannot open {}: {}", url, SDL_GetError());
+        return true;
     }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        spdlog::error("Cannot open {}: {}", url, SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace mirelo

@@ -14,7 +14,6 @@ std::filesystem::path UserDataDirectory();
 
 // The game's language for a locale such as ("zh", "TW"): "Korean", "Japanese", "Chinese (Traditional)" or "English".
 std::string LanguageOfLocale(std::string_view language, std::string_view country);
-
 // The ids of the devices that may switch developer mode on, with commas between; none unless the build names some.
 std::string DeveloperDevicesOfThisBuild();
 
@@ -32,15 +31,19 @@ public:
 
     void KeepScreenAwake() const;
 
-    // Opens a web or mail address outside the game; a run without a window only records it.
-    void OpenLink(const std::string& url);
+    // Opens a web or mail address outside the game; a run without a window only records it. False when nothing
+    // could open it, such as on a device without a browser.
+    bool OpenLink(const std::string& url);
     const std::vector<std::string>& RecordedLinks() const { return recordedLinks; }
+    // For tests: while it is off, a run without a window can open no link.
+    void SetLinksOpen(bool value) { linksOpen = value; }
 
 private:
     Credential credential;
     std::string language;
     bool headless;
     bool developers;
+    bool linksOpen = true;
     std::vector<std::string> recordedLinks;
 };
 

@@ -201,6 +201,31 @@ TEST_F(Options, HelpOpensOutsideTheGame) {
                         id + "%20OS%3A%20aOS&body=UserId%3A%20" + id));
 }
 
+TEST_F(Options, ALinkThatCannotBeOpenedIsToldInAToast) {
+    Open();
+    Device::Instance().SetLinksOpen(false);
+    const auto pressAndRead = [this](std::string_view button) {
+        game.Wait(3);  // the toast before has gone
+        EXPECT_EQ(Toast(), "");
+        game.Press(button);
+        game.Wait(0.1);
+        return Toast();
+    };
+    for (const char* button : {"OpenPrivacyLink", "OpenCsMailLink"}) {
+        EXPECT_EQ(pressAndRead(button), TextOf("message_linkfail")) << button;
+    }
+    game.Back();
+    EXPECT_EQ(pressAndRead("Button_Discord"), TextOf("message_linkfail"));
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_EQ(pressAndRead("ButtonReview"), TextOf("message_linkfail"));
+    EXPECT_THAT(Device::Instance().RecordedLinks(), testing::IsEmpty());
+
+    Device::Instance().SetLinksOpen(true);
+    EXPECT_EQ(pressAndRead("ButtonReview"), "");
+    EXPECT_EQ(Device::Instance().RecordedLinks().size(), 1);
+}
+
 TEST_F(Options, OnlyADeveloperCanGrantAndErase) {
     Open();
     EXPECT_FALSE(game.Shown("DevContents"));
