@@ -1,9 +1,15 @@
 #include "platform/device.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <SDL.h>
+#include <spawn.h>
 #include <spdlog/spdlog.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/credential_file.h"
 
@@ -49,26 +55,45 @@ void Device::KeepScreenAwake() const {
     if (!headless) SDL_DisableScreenSaver();
 }
 
-bool Device::OpenLink(const std::string& url) {
+void Device::OpenLink(const std::string& url, std::function<void()> failed) {
     // The system's opener would as readily start a local file.
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         spdlog::error("Not a web or mail address: {}", url);
-        return false;
+        return failed();
     }
     if (headless) {
         if (!linksOpen) {
             spdlog::error("Cannot open {}: nothing here opens links", url);
-            return false;
+            return failed();
         }
         spdlog::info("Link: {}", url);
         recordedLinks.push_back(url);
+        return;
+    }
+    // The opener is awaited, since only its end tells whether anything took the address.
+    std::string program = "xdg-open", address = url;
+    char* arguments[] = {program.data(), address.data(), nullptr};
+    pid_t process = 0;
+    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+        spdlog::error("Cannot open {}: {} cannot be started: {}", url, program, std::strerror(error));
+        return failed();
+    }
+    openers.push_back({process, url, std::move(failed)});
+}
+
+void Device::Poll() {
+    std::vector<std::function<void()>> failures;
+    std::erase_if(openers, [&failures](Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            spdlog::error("Cannot open {}: the opener ended with {}", opener.url, ended < 0 ? -1 : status);
+            failures.push_back(std::move(opener.failed));
+        }
         return true;
-    }
-    if (SDL_OpenURL(url.c_str()) != 0) {
-        spdlog::error("Cannot open {}: {}", url, SDL_GetError());
-        return false;
-    }
-    return true;
+    });
+    for (const auto& failed : failures) failed();
 }
 
 }  // namespace mirelo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "engine/base/service.h"
@@ -31,20 +32,31 @@ public:
 
     void KeepScreenAwake() const;
 
-    // Opens a web or mail address outside the game; a run without a window only records it. False when nothing
-    // could open it, such as on a device without a browser.
-    bool OpenLink(const std::string& url);
+    // Opens a web or mail address outside the game through the desktop's opener; a run without a window only records
+    // it. `failed` runs when nothing could open it, such as on a device without a browser: at once, or from Poll when
+    // the opener has said so.
+    void OpenLink(const std::string& url, std::function<void()> failed);
     const std::vector<std::string>& RecordedLinks() const { return recordedLinks; }
     // For tests: while it is off, a run without a window can open no link.
     void SetLinksOpen(bool value) { linksOpen = value; }
 
+    // Hears how the openers that have been started ended. Call it at the start of every frame.
+    void Poll();
+
 private:
+    struct Opener {
+        int process;
+        std::string url;
+        std::function<void()> failed;
+    };
+
     Credential credential;
     std::string language;
     bool headless;
     bool developers;
     bool linksOpen = true;
     std::vector<std::string> recordedLinks;
+    std::vector<Opener> openers;
 };
 
 }  // namespace mirelo

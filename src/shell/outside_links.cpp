@@ -9,10 +9,12 @@
 namespace mirelo {
 
 void OpenLinkOrSay(const std::string& url) {
-    if (Device::Instance().OpenLink(url)) return;
-    std::string message = LocalizationManager::Get("message_linkfail");
-    if (MainScene* main = MainScene::Find()) return main->ShowSimpleMessage(std::move(message), kRed);
-    if (LoadingScene* loading = LoadingScene::Find()) loading->ShowSimpleMessage(std::move(message), kRed);
+    // The answer may come a few frames later, on whichever scene is showing then.
+    Device::Instance().OpenLink(url, [] {
+        std::string message = LocalizationManager::Get("message_linkfail");
+        if (MainScene* main = MainScene::Find()) return main->ShowSimpleMessage(std::move(message), kRed);
+        if (LoadingScene* loading = LoadingScene::Find()) loading->ShowSimpleMessage(std::move(message), kRed);
+    });
 }
 
 }  // namespace mirelo

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <spdlog/spdlog.h>
@@ -116,8 +117,45 @@ TEST_F(PlatformTest, LocalesAndLinks) {
     for (const auto& [language, country, expected] : cases) EXPECT_EQ(LanguageOfLocale(language, country), expected);
 
     Device& device = Launch().device;
-    for (const char* url : {"https://a.test/", "/bin/sh", "file:///etc", "mailto:a@a.test"}) device.OpenLink(url);
+    std::vector<std::string> failed;
+    for (const char* url : {"https://a.test/", "/bin/sh", "file:///etc", "mailto:a@a.test"}) {
+        device.OpenLink(url, [&failed, url] { failed.push_back(url); });
+    }
     EXPECT_THAT(device.RecordedLinks(), ElementsAre("https://a.test/", "mailto:a@a.test"));
+    EXPECT_THAT(failed, ElementsAre("/bin/sh", "file:///etc"));
+}
+
+// The desktop's opener tells by its status whether anything took the address; without one, nothing can.
+TEST_F(PlatformTest, ALinkFailsWhenTheDesktopsOpenerDoesOrIsMissing) {
+    const fs::path bin = directory.path() / "bin", opened = directory.path() / "opened";
+    fs::create_directories(bin);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    Device device(directory.path(), "English", false, "");
+    const struct {
+        const char* what;
+        std::optional<int> status;  // none: there is no opener
+        bool fails;
+    } cases[] = {{"opens", 0, false}, {"finds no browser", 3, true}, {"is missing", std::nullopt, true}};
+    for (const auto& [what, status, fails] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(bin / "xdg-open");
+        fs::remove(opened);
+        if (status) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << opened << "\nexit " << *status << "\n";
+            fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        }
+        bool failed = false;
+        device.OpenLink("https://a.test/", [&failed] { failed = true; });
+        for (int poll = 0; poll < 100 && !failed; ++poll) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            device.Poll();
+        }
+        EXPECT_EQ(failed, fails);
+        EXPECT_EQ(fs::exists(opened) ? ReadFile(opened) : "", status ? "https://a.test/\n" : "");
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(device.RecordedLinks(), testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, AnAdvertisementShowsOnceAndEveryShowingEnds) {
