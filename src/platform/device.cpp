@@ -19,13 +19,36 @@ namespace {
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
 
+}  // namespace
+
 std::string PreferredLanguage() {
     const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales());
     if (!locales || !locales->language) return LanguageOfLocale({}, {});
     return LanguageOfLocale(locales->language, locales->country ? locales->country : "");
 }
 
-}  // namespace
+bool StorageIsFull(const std::filesystem::path& directory) {
+    std::filesystem::path existing = directory;
+    std::error_code error;
+    while (existing.has_parent_path() && existing != existing.parent_path() &&
+           !std::filesystem::is_directory(existing, error)) {
+        existing = existing.parent_path();
+    }
+    // About what the saves need to open: a page or two of the log and its index.
+    constexpr std::size_t kRoom = 64 * 1024;
+    std::string probe = (existing / ".room-XXXXXX").string();
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) return errno == ENOSPC || errno == EDQUOT;
+    const std::string block(kRoom, '\0');
+    errno = 0;
+    const ssize_t written = write(descriptor, block.data(), block.size());
+    const bool cutShort = written >= 0 && written < std::ssize(block);  // it met the end of the room
+    const bool refused = written < 0 || (!cutShort && fsync(descriptor) != 0);
+    const int cause = errno;
+    close(descriptor);
+    unlink(probe.c_str());
+    return cutShort || (refused && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT));
+}
 
 std::filesystem::path UserDataDirectory() {
     const SdlMemory<char> path(SDL_GetPrefPath("", "mirelo"));

@@ -15,6 +15,13 @@ std::filesystem::path UserDataDirectory();
 
 // The game's language for a locale such as ("zh", "TW"): "Korean", "Japanese", "Chinese (Traditional)" or "English".
 std::string LanguageOfLocale(std::string_view language, std::string_view country);
+// The same for the system's first choice of locale.
+std::string PreferredLanguage();
+
+// Whether the storage that holds the directory has too little room left to take a small file. When the directory is
+// missing, the nearest one above it is asked.
+bool StorageIsFull(const std::filesystem::path& directory);
+
 // The ids of the devices that may switch developer mode on, with commas between; none unless the build names some.
 std::string DeveloperDevicesOfThisBuild();
 

@@ -1,10 +1,12 @@
 #include "platform/platform.h"
 
+#include <csignal>
 #include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include "engine/base/files.h"
 #include "platform/http_client.h"
@@ -156,6 +158,26 @@ TEST_F(PlatformTest, ALinkFailsWhenTheDesktopsOpenerDoesOrIsMissing) {
     }
     setenv("PATH", path.c_str(), 1);
     EXPECT_THAT(device.RecordedLinks(), testing::IsEmpty());
+}
+
+TEST_F(PlatformTest, StorageIsFullWhenTheProfileCannotTakeASmallFile) {
+    const fs::path missing = directory.path() / "not" / "yet";
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    const auto fullWith = [&](rlim_t room) {
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool full = StorageIsFull(missing);
+        setrlimit(RLIMIT_FSIZE, &before);
+        return full;
+    };
+    EXPECT_FALSE(StorageIsFull(missing));
+    EXPECT_TRUE(fullWith(0));
+    EXPECT_TRUE(fullWith(4096));
+    EXPECT_FALSE(fullWith(1 << 20));
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(std::vector(fs::directory_iterator(directory.path()), fs::directory_iterator()), testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, AnAdvertisementShowsOnceAndEveryShowingEnds) {
