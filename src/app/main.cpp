@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         try {
             game.emplace(options);
         } catch (const std::exception&) {
-            // Nothing of the saves has changed: the player is told what to do, and the error still ends the launch.
+            // A full disk is told to the player, who can mend it; either way the error ends the launch.
             const std::filesystem::path profile =
                 options.profile.empty() ? UserDataDirectory() / "profile" : options.profile;
             if (StorageIsFull(profile)) {
