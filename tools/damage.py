@@ -204,6 +204,34 @@ def check_full_disk(player, work):
         raise Fault("the backend's copy lost its gems")
 
 
+def check_full_disk_launch(player, work):
+    """A launch that finds no room at all must stop with an error and change nothing, so that the next one loads."""
+    profile = player.copy(work, "full-disk-launch")
+    before = {path: path.read_bytes() for path in profile.rglob("*") if path.is_file()}
+
+    def no_room():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (0, resource.RLIM_INFINITY))
+
+    # The log goes through a pipe, which the limit does not reach.
+    game = subprocess.run([DRIVE, "--profile", profile, "--now", "2026-03-09 09:20:00"], input="start\n",
+                          capture_output=True, encoding="utf-8", preexec_fn=no_room)
+    if game.returncode == 0 or "disk I/O error" not in game.stderr:
+        raise Fault(f"the launch on a full disk ended with {game.returncode}: {game.stderr[-400:]}")
+    # SQLite may leave an empty log and index beside the database; an empty file holds nothing to tear.
+    after = {path: path.read_bytes() for path in profile.rglob("*") if path.is_file()}
+    after = {path: data for path, data in after.items() if data or path in before}
+    if after != before:
+        changed = sorted(str(path.relative_to(profile)) for path in before.keys() | after.keys()
+                         if before.get(path) != after.get(path))
+        raise Fault(f"the launch on a full disk changed {changed}")
+    answers, log = drive(profile, ["login", "popups", "start", "get Gem"], "2026-03-09 09:30:00")
+    if RESTORED in value(answers[1]) or "cannot be read" in log:
+        raise Fault("the launch after the full disk found damage")
+    if value(answers[3]) != "1":
+        raise Fault(f"the launch after the full disk has {value(answers[3])} gems, not the device's 1")
+
+
 def main():
     global DRIVE
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -218,6 +246,7 @@ def main():
         player = Player(work)
         checks = [(name, lambda n=name, d=damage: check_damage(player, work, n, d)) for name, damage in DAMAGES.items()]
         checks.append(("full disk", lambda: check_full_disk(player, work)))
+        checks.append(("launch on a full disk", lambda: check_full_disk_launch(player, work)))
         for round_number in range(arguments.rounds):
             for name, check in checks:
                 try:

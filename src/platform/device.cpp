@@ -1,9 +1,15 @@
 #include "platform/device.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include <SDL.h>
+#include <spawn.h>
 #include <spdlog/spdlog.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/credential_file.h"
 
@@ -13,13 +19,36 @@ namespace {
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype([](T* memory) { SDL_free(memory); })>;
 
+}  // namespace
+
 std::string PreferredLanguage() {
     const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales());
     if (!locales || !locales->language) return LanguageOfLocale({}, {});
     return LanguageOfLocale(locales->language, locales->country ? locales->country : "");
 }
 
-}  // namespace
+bool StorageIsFull(const std::filesystem::path& directory) {
+    std::filesystem::path existing = directory;
+    std::error_code error;
+    while (existing.has_parent_path() && existing != existing.parent_path() &&
+           !std::filesystem::is_directory(existing, error)) {
+        existing = existing.parent_path();
+    }
+    // About what the saves need to open: a page or two of the log and its index.
+    constexpr std::size_t kRoom = 64 * 1024;
+    std::string probe = (existing / ".room-XXXXXX").string();
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0) return errno == ENOSPC || errno == EDQUOT;
+    const std::string block(kRoom, '\0');
+    errno = 0;
+    const ssize_t written = write(descriptor, block.data(), block.size());
+    const bool cutShort = written >= 0 && written < std::ssize(block);  // it met the end of the room
+    const bool refused = written < 0 || (!cutShort && fsync(descriptor) != 0);
+    const int cause = errno;
+    close(descriptor);
+    unlink(probe.c_str());
+    return cutShort || (refused && (cause == ENOSPC || cause == EFBIG || cause == EDQUOT));
+}
 
 std::filesystem::path UserDataDirectory() {
     const SdlMemory<char> path(SDL_GetPrefPath("", "mirelo"));
@@ -54,16 +83,45 @@ void Device::KeepScreenAwake() const {
     if (!headless) SDL_DisableScreenSaver();
 }
 
-void Device::OpenLink(const std::string& url) {
+void Device::OpenLink(const std::string& url, std::function<void()> failed) {
     // The system's opener would as readily start a local file.
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
         spdlog::error("Not a web or mail address: {}", url);
-    } else if (headless) {
+        return failed();
+    }
+    if (headless) {
+        if (!linksOpen) {
+            spdlog::error("Cannot open {}: nothing here opens links", url);
+            return failed();
+        }
         spdlog::info("Link: {}", url);
         recordedLinks.push_back(url);
-    } else if (SDL_OpenURL(url.c_str()) != 0) {
-        spdlog::error("Cannot open {}: {}", url, SDL_GetError());
+        return;
     }
+    // The opener is awaited, since only its end tells whether anything took the address.
+    std::string program = "xdg-open", address = url;
+    char* arguments[] = {program.data(), address.data(), nullptr};
+    pid_t process = 0;
+    if (const int error = posix_spawnp(&process, program.c_str(), nullptr, nullptr, arguments, environ); error != 0) {
+        spdlog::error("Cannot open {}: {} cannot be started: {}", url, program, std::strerror(error));
+        return failed();
+    }
+    openers.push_back({process, url, std::move(failed)});
+}
+
+void Device::Poll() {
+    std::vector<std::function<void()>> failures;
+    std::erase_if(openers, [&failures](Opener& opener) {
+        int status = 0;
+        const pid_t ended = waitpid(opener.process, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            spdlog::error("Cannot open {}: the opener ended with {}", opener.url, ended < 0 ? -1 : status);
+            failures.push_back(std::move(opener.failed));
+        }
+        return true;
+    });
+    for (const auto& failed : failures) failed();
 }
 
 }  // namespace mirelo

@@ -59,6 +59,7 @@ Platform::Platform(const PlatformOptions& options)
       backend(requests) {}
 
 void Platform::Poll() {
+    device.Poll();
     mailbox.Deliver();
     requests.Poll();
 }

@@ -1,6 +1,8 @@
 #include "platform/store_file.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 
@@ -25,6 +27,8 @@ constexpr const char* kSetUp = R"(
     CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value);
 )";
 constexpr const char* kFileSuffixes[] = {"", "-wal"};
+// Enough to look into a fault that comes back, and too few to fill the disk however often it does.
+constexpr int kKeptDamagedCopies = 3;
 
 fs::path WithSuffix(fs::path file, const char* suffix) {
     return file += suffix;
@@ -129,10 +133,11 @@ std::optional<StoreFile::Rows> StoreFile::Load() {
         spdlog::error("The saved game cannot be read: {}", error.what());
     }
     connection.reset();
-    const fs::path aside = UnusedAsidePath();
+    const fs::path aside = AsidePath(NewestAside() + 1);
     for (const char* suffix : kFileSuffixes) {
         if (fs::exists(WithSuffix(path, suffix))) fs::rename(WithSuffix(path, suffix), WithSuffix(aside, suffix));
     }
+    RemoveOldAsides();
     connection.emplace(path);
     return std::nullopt;
 }
@@ -146,15 +151,34 @@ StoreFile::Rows StoreFile::ReadRows() {
     return rows;
 }
 
-fs::path StoreFile::UnusedAsidePath() const {
-    for (int number = 1;; ++number) {
-        fs::path aside = path.parent_path() / fmt::format("player-damaged-{}.db", number);
-        if (!fs::exists(aside)) return aside;
+fs::path StoreFile::AsidePath(int number) const {
+    return path.parent_path() / fmt::format("player-damaged-{}.db", number);
+}
+
+// The copies are numbered from 1 in the order they were made; the oldest are removed, so the numbers go on rising.
+int StoreFile::NewestAside() const {
+    int newest = 0;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        int number = 0;
+        const std::string name = entry.path().filename().string();
+        const int read = std::sscanf(name.c_str(), "player-damaged-%d.db", &number);
+        if (read == 1 && name == AsidePath(number).filename().string()) newest = std::max(newest, number);
+    }
+    return newest;
+}
+
+void StoreFile::RemoveOldAsides() const {
+    for (int number = NewestAside() - kKeptDamagedCopies; number > 0; --number) {
+        for (const char* suffix : kFileSuffixes) {
+            std::error_code error;
+            fs::remove(WithSuffix(AsidePath(number), suffix), error);
+        }
     }
 }
 
 void StoreFile::KeepCopy() const {
-    const fs::path aside = UnusedAsidePath();
+    const fs::path aside = AsidePath(NewestAside() + 1);
     for (const char* suffix : kFileSuffixes) {
         std::error_code error;
         if (fs::exists(WithSuffix(path, suffix))) {
@@ -162,6 +186,7 @@ void StoreFile::KeepCopy() const {
         }
         if (error) spdlog::error("No copy of the damaged save could be kept: {}", error.message());
     }
+    RemoveOldAsides();
 }
 
 void StoreFile::Transact(const std::function<void()>& writes) {

@@ -24,6 +24,7 @@ public:
 
     // Opens the file. Gives nothing when it is unreadable: it is then moved aside, and an empty one takes its place.
     std::optional<Rows> Load();
+    // Copies the file aside as it is. Of the files set aside, only the newest few are kept.
     void KeepCopy() const;
 
     // Runs `writes`, which calls Put and DeleteAll, whole or not at all. Throws when the disk refuses.
@@ -42,7 +43,9 @@ private:
     };
 
     Rows ReadRows();
-    std::filesystem::path UnusedAsidePath() const;
+    std::filesystem::path AsidePath(int number) const;
+    int NewestAside() const;
+    void RemoveOldAsides() const;
 
     ProfileLock lock;
     std::filesystem::path path;

@@ -12,14 +12,29 @@ namespace {
 
 constexpr int kRebirthsPerBoard = 5;
 constexpr char kNotRanked[] = "No Nickname -> No ranking";
+constexpr std::string_view kProfileLanguageUnsent = "ProfileLanguageUnsent";
+
+void MarkProfileLanguageUnsent(bool unsent) {
+    LocalStore& store = LocalStore::Instance();
+    store.SetBool(kProfileLanguageUnsent, unsent);
+    store.Flush();
+}
 
 }  // namespace
 
 void BackendController::SetProfileLanguage(const std::string& language) {
+    // Stored, so that a language that did not reach the profile is sent again at the next login, if need be after a
+    // relaunch. Answers come in the order of the requests, so the last one tells.
+    MarkProfileLanguageUnsent(true);
     BackendClient::Instance().SetProfileLanguage(language, [language](const Reply<>& reply) {
         if (!reply) return FailureCallbackSetProfile(reply.error);
+        MarkProfileLanguageUnsent(false);
         spdlog::debug("The profile's language is now {}", language);
     });
+}
+
+void BackendController::RetryProfileLanguage() {
+    if (LocalStore::Instance().GetBool(kProfileLanguageUnsent, false)) SetProfileLanguageFromStore();
 }
 
 void BackendController::FailureCallbackSetProfile(const BackendError& error) {
@@ -75,8 +90,7 @@ void BackendController::GetLeaderboardData(bool isRankingPopup) {
         refresh->succeeded &= succeeded;
         if (--refresh->unanswered == 0 && isRankingPopup) rankingRefreshed.emit(refresh->succeeded);
     };
-    LeaderboardData = MyRankingData = {};
-    hasBoardArrived = {};
+    // What was shown before stays until an answer replaces it, so that a failed refresh takes nothing away.
     for (int board = 0; board < std::ssize(kBoards); ++board) DetailGetLeaderboardData(board, kBoards[board], answered);
 }
 

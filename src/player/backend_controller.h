@@ -28,7 +28,7 @@ public:
     bool isDevUser = false, isDevModeOn = false;
     bool isTestUser = false;
     std::vector<NewsItem> NewsData;  // newest first
-    // By board. The player's own list has one entry or none.
+    // By board, as last received. The player's own list has one entry or none.
     std::array<std::vector<LeaderboardEntry>, kBoards.size()> LeaderboardData, MyRankingData;
     std::array<bool, kBoards.size()> hasBoardArrived{};  // tells an empty board from one that is still awaited
 
@@ -45,6 +45,8 @@ public:
     void SetProfileLanguage(const std::string& language);
     // The same by the stored "Language"; one that has no code sets nothing.
     void SetProfileLanguageFromStore();
+    // Sends the stored language again if its last sending failed.
+    void RetryProfileLanguage();
 
     void SetRankingUpdateAndRankingRefresh(bool isRankingPopup);
     void SetRankingUpdate(bool isNamedStatus);

@@ -116,6 +116,7 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");
     loginEnded.emit(LoginEnd::Ready);
+    RetryProfileLanguage();
     GetNewsData();
     SetRankingUpdateAndRankingRefresh(false);
 }

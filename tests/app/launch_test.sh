@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game: it refuses bad launches in one line, and in a window it draws and hears the back key.
+# Starts the real game: it refuses bad launches in one line, in a window it draws and hears the back key, and on a
+# full disk it tells the player.
 # Run it under xvfb-run with the path of `mirelo`.
 set -euo pipefail
 mirelo=$1
@@ -33,7 +34,7 @@ measure() {
     timeout 10 import -window "$window" "$scratch/window.png" && identify -format "$1" "$scratch/window.png"
 }
 has_window() { window=$(xdotool search --onlyvisible --name '^Mirelo$'); }
-is_colourful() { local colours; colours=$(measure %k) && [ "$colours" -gt 5000 ]; }
+is_colourful() { local colours; colours=$(measure %k) && [ "$colours" -gt "${1:-5000}" ]; }
 is_dimmed() { local now; now=$(measure '%[fx:int(100*mean)]') && [ "$now" -lt $((brightness * 3 / 4)) ]; }
 
 refuses --nonsense "$mirelo" --nonsense
@@ -57,3 +58,18 @@ eventually is_dimmed
 
 kill -TERM $game
 wait $game || fail "the game did not quit cleanly"
+
+# A full disk keeps the saves from opening: the window says so, and the game ends with the error once it is closed.
+(
+    trap '' XFSZ
+    ulimit -f 0
+    exec "$mirelo" --profile "$scratch/profile"
+) 2> >(cat >"$scratch/full.log") &  # the log is no file of the full disk
+game=$!
+eventually has_window
+eventually is_colourful 1000  # a dialog on a dark screen
+kill -TERM $game
+status=0
+wait $game || status=$?
+[[ $status == 1 ]] || fail "the game on a full disk ended with $status"
+[[ $(<"$scratch/full.log") == *"disk I/O error"* ]] || fail "a full disk was not the error: $(<"$scratch/full.log")"

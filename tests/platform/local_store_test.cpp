@@ -1,7 +1,9 @@
 #include "platform/local_store.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -141,6 +143,35 @@ TEST_F(LocalStoreTest, KeepsAnUnreadableFileAsideAndRemembersUntilRepaired) {
         Restart();
         EXPECT_FALSE(store->Damaged());
     }
+}
+
+TEST_F(LocalStoreTest, OnlyTheNewestDamagedCopiesAreKept) {
+    // Whole files that cannot be read, and once a value that cannot, for which the file is copied as it stands.
+    for (int round = 1; round <= 6; ++round) {
+        store.reset();
+        if (round == 4) {
+            store.emplace(profile);
+            store->ClearDamage();
+            store->SetString("Gem", "many");
+            store->Flush();
+            store->Commit();
+            EXPECT_EQ(store->GetInt("Gem", 0), 0);
+        } else {
+            std::ofstream(profile / "player.db", std::ios::trunc) << std::string(5000, static_cast<char>('0' + round));
+            Restart();
+        }
+        EXPECT_TRUE(store->Damaged());
+    }
+    std::set<std::string> databases, logs;
+    for (const auto& entry : fs::directory_iterator(profile)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with("player-damaged-")) continue;
+        (name.ends_with("-wal") ? logs : databases).insert(name.substr(0, name.find('.')));
+    }
+    EXPECT_THAT(databases, testing::ElementsAre("player-damaged-4", "player-damaged-5", "player-damaged-6"));
+    EXPECT_TRUE(std::includes(databases.begin(), databases.end(), logs.begin(), logs.end()));
+    EXPECT_EQ(ReadFile(profile / "player-damaged-6.db"), std::string(5000, '6'));
+    EXPECT_EQ(ReadFile(profile / "player-damaged-5.db"), std::string(5000, '5'));
 }
 
 TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {

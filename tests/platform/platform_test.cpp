@@ -1,9 +1,12 @@
 #include "platform/platform.h"
 
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include "engine/base/files.h"
 #include "platform/http_client.h"
@@ -116,8 +119,65 @@ TEST_F(PlatformTest, LocalesAndLinks) {
     for (const auto& [language, country, expected] : cases) EXPECT_EQ(LanguageOfLocale(language, country), expected);
 
     Device& device = Launch().device;
-    for (const char* url : {"https://a.test/", "/bin/sh", "file:///etc", "mailto:a@a.test"}) device.OpenLink(url);
+    std::vector<std::string> failed;
+    for (const char* url : {"https://a.test/", "/bin/sh", "file:///etc", "mailto:a@a.test"}) {
+        device.OpenLink(url, [&failed, url] { failed.push_back(url); });
+    }
     EXPECT_THAT(device.RecordedLinks(), ElementsAre("https://a.test/", "mailto:a@a.test"));
+    EXPECT_THAT(failed, ElementsAre("/bin/sh", "file:///etc"));
+}
+
+// The desktop's opener tells by its status whether anything took the address; without one, nothing can.
+TEST_F(PlatformTest, ALinkFailsWhenTheDesktopsOpenerDoesOrIsMissing) {
+    const fs::path bin = directory.path() / "bin", opened = directory.path() / "opened";
+    fs::create_directories(bin);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", bin.c_str(), 1);
+    Device device(directory.path(), "English", false, "");
+    const struct {
+        const char* what;
+        std::optional<int> status;  // none: there is no opener
+        bool fails;
+    } cases[] = {{"opens", 0, false}, {"finds no browser", 3, true}, {"is missing", std::nullopt, true}};
+    for (const auto& [what, status, fails] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(bin / "xdg-open");
+        fs::remove(opened);
+        if (status) {
+            std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << opened << "\nexit " << *status << "\n";
+            fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        }
+        bool failed = false;
+        device.OpenLink("https://a.test/", [&failed] { failed = true; });
+        for (int poll = 0; poll < 100 && !failed; ++poll) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            device.Poll();
+        }
+        EXPECT_EQ(failed, fails);
+        EXPECT_EQ(fs::exists(opened) ? ReadFile(opened) : "", status ? "https://a.test/\n" : "");
+    }
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_THAT(device.RecordedLinks(), testing::IsEmpty());
+}
+
+TEST_F(PlatformTest, StorageIsFullWhenTheProfileCannotTakeASmallFile) {
+    const fs::path missing = directory.path() / "not" / "yet";
+    rlimit before;
+    getrlimit(RLIMIT_FSIZE, &before);
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    const auto fullWith = [&](rlim_t room) {
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool full = StorageIsFull(missing);
+        setrlimit(RLIMIT_FSIZE, &before);
+        return full;
+    };
+    EXPECT_FALSE(StorageIsFull(missing));
+    EXPECT_TRUE(fullWith(0));
+    EXPECT_TRUE(fullWith(4096));
+    EXPECT_FALSE(fullWith(1 << 20));
+    std::signal(SIGXFSZ, handler);
+    EXPECT_THAT(std::vector(fs::directory_iterator(directory.path()), fs::directory_iterator()), testing::IsEmpty());
 }
 
 TEST_F(PlatformTest, AnAdvertisementShowsOnceAndEveryShowingEnds) {

@@ -329,7 +329,7 @@ const Case kCases[] = {
      [](BackendFaults& t) { t.RefreshRanking(); },
      [](BackendFaults& t) {
          EXPECT_EQ(t.Toast(), t.TextOf("ranking_refreshfail"));
-         EXPECT_EQ(t.game->Text("NoEntries"), t.TextOf("ranking_notarrived"));
+         EXPECT_EQ(t.game->Text("NoEntries"), t.TextOf("ranking_empty"));  // as it was before
      },
      [](BackendFaults& t) {
          t.game->Wait(1.5);

@@ -302,6 +302,10 @@ TEST_F(Account, TheTitlesVersionGatesTheStart) {
     game->Press("OpenStoreLink");
     EXPECT_EQ(Device::Instance().RecordedLinks().size(), 1);
     EXPECT_TRUE(game->Shown("PreLoading"));
+    Device::Instance().SetLinksOpen(false);
+    game->Press("OpenStoreLink");
+    game->Wait(0.1);
+    EXPECT_EQ(Toast(), TextOf("message_linkfail"));
 
     service.SetTitleData("Version", "-1");
     Launch("phone");

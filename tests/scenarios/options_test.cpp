@@ -63,6 +63,27 @@ TEST_F(Options, ALanguageIsStoredAndSentToTheProfile) {
     EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ja\"")));
 }
 
+TEST_F(Options, ALanguageThatDidNotReachTheProfileIsSentAtTheNextLogin) {
+    Open();
+    game.game().platform.requests.Intercept([](const ApiRequest& request) {
+        return request.path == api::kLanguage ? std::optional(RequestFault::NoConnection()) : std::nullopt;
+    });
+    game.Press("SetLanguage[1]");
+    game.Wait(0.5);
+
+    game.Relaunch();
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(0.5);
+    EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ko\"")));
+    sent.clear();
+    game.Relaunch();
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(0.5);
+    EXPECT_THAT(sent, ElementsAre());
+}
+
 TEST_F(Options, OnlyNamesOfTheAcceptedCharactersReachTheBackend) {
     Open();
     game.Press("ButtonNicknamePopup");
@@ -179,6 +200,31 @@ TEST_F(Options, HelpOpensOutsideTheGame) {
         ElementsAre("https://example.com/mirelo/privacy",
                     "mailto:support@example.com?subject=MireloReport%20Ver%3A%20" MIRELO_VERSION "%20UserId%3A%20" +
                         id + "%20OS%3A%20aOS&body=UserId%3A%20" + id));
+}
+
+TEST_F(Options, ALinkThatCannotBeOpenedIsToldInAToast) {
+    Open();
+    Device::Instance().SetLinksOpen(false);
+    const auto pressAndRead = [this](std::string_view button) {
+        game.Wait(3);  // the toast before has gone
+        EXPECT_EQ(Toast(), "");
+        game.Press(button);
+        game.Wait(0.1);
+        return Toast();
+    };
+    for (const char* button : {"OpenPrivacyLink", "OpenCsMailLink"}) {
+        EXPECT_EQ(pressAndRead(button), TextOf("message_linkfail")) << button;
+    }
+    game.Back();
+    EXPECT_EQ(pressAndRead("Button_Discord"), TextOf("message_linkfail"));
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_EQ(pressAndRead("ButtonReview"), TextOf("message_linkfail"));
+    EXPECT_THAT(Device::Instance().RecordedLinks(), testing::IsEmpty());
+
+    Device::Instance().SetLinksOpen(true);
+    EXPECT_EQ(pressAndRead("ButtonReview"), "");
+    EXPECT_EQ(Device::Instance().RecordedLinks().size(), 1);
 }
 
 TEST_F(Options, OnlyADeveloperCanGrantAndErase) {

@@ -104,13 +104,20 @@ TEST_F(PowerSave, TheClockIsTheServersInLocalTimeAcrossMidnight) {
     EXPECT_EQ(game.Text("Label_Date") + " " + game.Text("Label_Time"), "2026/12/31 23:59");
     game.Wait(6);
     EXPECT_EQ(game.Text("Label_Date") + " " + game.Text("Label_Time"), "2027/01/01 00:00");
+}
 
-    game.Back();
+TEST_F(PowerSave, AnAnswerWithoutADateIsAskedAgainUntilOneHasIt) {
     AnswerTimeWith(RequestFault::Answer(200, "{}", "no date"));
     game.Press("Button_PowerSave");
     game.Wait(4);
     EXPECT_FALSE(game.Shown("Label_Time") || game.Shown("Label_Date"));
-    EXPECT_EQ(asked.size(), 2);
+    EXPECT_THAT(asked, ElementsAre(0, 1, 3));
+
+    asked.clear();
+    AnswerTimeWith(RequestFault::Answer(200, "{}", "Thu, 31 Dec 2026 14:59:55 GMT"));
+    game.Wait(4);
+    EXPECT_TRUE(game.Shown("Label_Time") && game.Shown("Label_Date"));
+    EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(PowerSave, WithoutAConnectionItAsksLessAndLessOften) {

@@ -103,22 +103,33 @@ TEST_F(Ranking, ARefreshWaitsForItsCooldownAndPostsTheBestStage) {
     EXPECT_FALSE(game.Shown("ServerLoading"));
 }
 
-TEST_F(Ranking, AFailedRefreshEndsTheWaitAndALateBoardStillShows) {
+TEST_F(Ranking, AFailedRefreshEndsTheWaitAndKeepsTheLastBoardUntilALaterOneComes) {
     AddRival(game, "Bo", 9);
     StartGrown(game, 0);
+    user().SetAchMaxStage(5);
+    ChooseName(game, "Ana");
     Open(game, "Button_Ranking");
+    EXPECT_THAT(Names(game), ElementsAre("Bo", "Ana"));
+    user().SetAchMaxStage(50);
     RequestQueue& requests = game.game().platform.requests;
-    requests.Intercept([](const ApiRequest&) { return RequestFault::Hang(); });
-    LastRefreshed(GameRule::RankingRefreshTime);
-    game.Press("SetRankingRefresh");
-    game.WaitFor([&] { return !game.Shown("ServerLoading"); }, 30, "the time-out");
-    EXPECT_EQ(Toast(), TextOf("ranking_refreshfail"));
-    EXPECT_EQ(game.Text("NoEntries"), TextOf("ranking_notarrived"));
+    // The best stage is posted, and then the boards fail.
+    for (const RequestFault& fault : {RequestFault::NoConnection(), RequestFault::Hang()}) {
+        requests.Intercept([fault](const ApiRequest& request) {
+            const bool isBoard = request.path == api::kLeaderboard || request.path == api::kOwnRank;
+            return isBoard ? std::optional(fault) : std::nullopt;
+        });
+        LastRefreshed(GameRule::RankingRefreshTime);
+        game.Press("SetRankingRefresh");
+        game.WaitFor([&] { return !game.Shown("ServerLoading"); }, 30, "the time-out");
+        EXPECT_EQ(Toast(), TextOf("ranking_refreshfail"));
+        EXPECT_THAT(Names(game), ElementsAre("Bo", "Ana"));
+        EXPECT_EQ(game.Text("MyRankingSlot/Label_Ranking"), "2");
+    }
 
     requests.Intercept({});
-    BackendController::Instance().GetLeaderboardData(false);
+    BackendController::Instance().SetRankingUpdateAndRankingRefresh(false);
     AwaitAnswers(game);
-    EXPECT_THAT(Names(game), ElementsAre("Bo"));
+    EXPECT_THAT(Names(game), ElementsAre("Ana", "Bo"));
 }
 
 TEST(SharedRanking, TwoPlayersOnARealServerSeeEachOther) {

@@ -22,6 +22,7 @@
 #include "player/time_manager.h"
 #include "player/user_data_manager.h"
 #include "shell/main_scene.h"
+#include "shell/outside_links.h"
 #include "shell/popups/popup_manager.h"
 
 namespace mirelo {
@@ -124,11 +125,11 @@ void OptionPopup::SetDataSave() {
 }
 
 void OptionPopup::OpenPrivacyLink() {
-    Device::Instance().OpenLink(kPrivacyLink);
+    OpenLinkOrSay(kPrivacyLink);
 }
 
 void OptionPopup::OpenCsMailLink() {
-    Device::Instance().OpenLink(SupportMailLink(MIRELO_VERSION, BackendController::Instance().userId));
+    OpenLinkOrSay(SupportMailLink(MIRELO_VERSION, BackendController::Instance().userId));
 }
 
 void OptionPopup::ButtonGetItem() {

@@ -18,6 +18,7 @@
 #include "shell/loading/loading_scene_popup_manager.h"
 #include "shell/loading/log_console.h"
 #include "shell/loading/title_picture.h"
+#include "shell/outside_links.h"
 
 namespace mirelo {
 namespace {
@@ -207,7 +208,7 @@ Sequence LoadingScene::EnterMainScene() {
 }
 
 void LoadingScene::OpenStoreLink() {
-    Device::Instance().OpenLink(playStoreLink);
+    OpenLinkOrSay(playStoreLink);
 }
 
 void LoadingScene::ShowSimpleMessage(std::string message, Color color) {

@@ -1,8 +1,8 @@
 #include "shell/popups/exit_popup.h"
 
 #include "engine/scene/engine.h"
-#include "platform/device.h"
 #include "shell/kit/kit.h"
+#include "shell/outside_links.h"
 
 namespace mirelo {
 
@@ -19,7 +19,7 @@ void ExitPopup::ButtonExit() {
 }
 
 void ExitPopup::ButtonReview() {
-    Device::Instance().OpenLink(playStoreLink);
+    OpenLinkOrSay(playStoreLink);
 }
 
 }  // namespace mirelo

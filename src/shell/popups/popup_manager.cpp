@@ -1,7 +1,7 @@
 #include "shell/popups/popup_manager.h"
 
 #include "core/links.h"
-#include "platform/device.h"
+#include "shell/outside_links.h"
 
 namespace mirelo {
 
@@ -24,7 +24,7 @@ void PopupManager::Show_ShopPopup() {
 }
 
 void PopupManager::Show_DiscordPopup() {
-    Device::Instance().OpenLink(kCommunityLink);
+    OpenLinkOrSay(kCommunityLink);
 }
 
 }  // namespace mirelo

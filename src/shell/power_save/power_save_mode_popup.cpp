@@ -87,8 +87,8 @@ Sequence PowerSaveModePopup::FetchServerTime() {
             StartSequence(RunClock());
             co_return;
         }
+        // An answer without a usable date is asked again as patiently as one that never came.
         spdlog::error(time.error.report);
-        if (time.error.code == BackendCode::UnreadableAnswer) co_return;
         co_await WaitRealSeconds(pause);
     }
 }
