@@ -44,8 +44,13 @@ Widget ArtifactPopup::BuildEffects() {
 Widget ArtifactPopup::BuildGrowth() {
     Widget condition = Row(kit::Icon("Kit_lock", kit::kTinyIcon),
                            kit::Note().Colored(kit::kMain).Bind(FIELD(Label_Condition)).TextAlign(0).Grow());
-    return Column(GrowthCard(FIELD(Label_UpgradeLevel0), kit::Note().Bind(FIELD(Label_UpgradeEffect)).TextAlign(0),
+    Widget upgrade = Column(kit::Note().Bind(FIELD(Label_UpgradeEffect)).TextAlign(0),
+                            kit::Note("artifact_dustguide").Colored(kit::kMain).TextAlign(0).Bind(FIELD(DustGuide)))
+                         .Gap(0);
+    return Column(GrowthCard(FIELD(Label_UpgradeLevel0), std::move(upgrade),
                              kit::PriceButton("artifact_upgrade", ResType::Dust, FIELD(Label_CostDust), kit::kConfirm)
+                                 .With<kit::CannotPay>()
+                                 .Edit<kit::CannotPay>([this](kit::CannotPay& look) { UpgradeShort = &look; })
                                  .OnPress(ACTION(ButtonUpgrade)))
                       .Bind(FIELD(Upgrade)),
                   GrowthCard(FIELD(Label_EvolutionLevel0),
@@ -110,7 +115,11 @@ void ArtifactPopup::Init(int artifactIndex, bool isBook) {
 
 void ArtifactPopup::UpdateUpgrade() {
     Label_UpgradeLevel0->SetKey("artifact_upgradelevel", upgradeLevel);
-    if (artifacts::CanUpgrade(TableRow(), Record())) {
+    const bool canUpgrade = artifacts::CanUpgrade(TableRow(), Record());
+    const bool isShort = canUpgrade && UserDataManager::Instance().Dust() < UpgradeCost();
+    UpgradeShort->on = isShort;
+    DustGuide->SetActive(isShort);
+    if (canUpgrade) {
         Label_UpgradeEffect->SetKey("artifact_upgradeeffect", GameRule::ArtifactUpgradeEffect_Own);
         Label_CostDust->SetText(Format("{0}/{1}", UserDataManager::Instance().Dust(), UpgradeCost()));
     } else {

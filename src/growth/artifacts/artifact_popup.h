@@ -6,6 +6,9 @@
 #include "shell/popups/simple_popup.h"
 
 namespace mirelo {
+namespace kit {
+class CannotPay;
+}
 
 class ArtifactSlot;
 class ConfirmPanel;
@@ -23,7 +26,8 @@ public:
     Label *Label_EvolutionLevel0 = nullptr, *Label_EvolutionEffect = nullptr, *Label_CostGem = nullptr;
     Label* Label_Condition = nullptr;
     Node *PackageBuffEffect = nullptr, *BookGuide = nullptr, *OwnGuide = nullptr;
-    Node *Upgrade = nullptr, *Evolution = nullptr, *EvolutionCondition = nullptr;
+    Node *Upgrade = nullptr, *Evolution = nullptr, *EvolutionCondition = nullptr, *DustGuide = nullptr;
+    kit::CannotPay* UpgradeShort = nullptr;
 
     ConfirmPanel* EvolutionPopup = nullptr;
     Label *Label_EvolutionGuide = nullptr, *Label_CurEffect = nullptr, *Label_NextEffect = nullptr;

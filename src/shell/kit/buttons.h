@@ -14,6 +14,14 @@ public:
     void Draw(Painter& painter) override;
 };
 
+// Add it to a button that can be pressed but cannot pay: while `on`, the button is grey as one that cannot be pressed,
+// and its press still says why.
+class CannotPay : public Visual {
+public:
+    bool on = false;
+    void Modify(ViewState& state) override { state.grey |= on; }
+};
+
 Widget PlateButton(Color face, Widget content);
 Widget MainButton(std::string_view key);                                                         // yellow
 Widget ConfirmButton(std::string_view key);                                                      // green
