@@ -129,7 +129,7 @@ TEST_F(Companions, AnUpgradeThatCannotBePaidLooksSoAndNamesTheSourceOfDust) {
     for (const int dust : {cost - 1, cost}) {
         user().SetDust(dust);
         Open("ArtifactInventorySlot[0]");
-        EXPECT_EQ(game.Require("ButtonUpgrade").Get<kit::CannotPay>()->on, dust < cost) << dust;
+        EXPECT_EQ(game.Require("ButtonUpgrade").Get<kit::CannotPay>()->IsShort(), dust < cost) << dust;
         EXPECT_EQ(game.Shown("DustGuide"), dust < cost) << dust;
         if (dust < cost) ExpectRefused("ButtonUpgrade", "message_notenoughdust");
         game.Back();

@@ -49,8 +49,7 @@ Widget ArtifactPopup::BuildGrowth() {
                          .Gap(0);
     return Column(GrowthCard(FIELD(Label_UpgradeLevel0), std::move(upgrade),
                              kit::PriceButton("artifact_upgrade", ResType::Dust, FIELD(Label_CostDust), kit::kConfirm)
-                                 .With<kit::CannotPay>()
-                                 .Edit<kit::CannotPay>([this](kit::CannotPay& look) { UpgradeShort = &look; })
+                                 .With<kit::CannotPay>([this] { return IsShortOfDust(); })
                                  .OnPress(ACTION(ButtonUpgrade)))
                       .Bind(FIELD(Upgrade)),
                   GrowthCard(FIELD(Label_EvolutionLevel0),
@@ -88,6 +87,11 @@ int ArtifactPopup::UpgradeCost() const {
     return DataTableManager::Instance().ArtifactUpgradeTableDic[upgradeLevel].costdust;
 }
 
+bool ArtifactPopup::IsShortOfDust() const {
+    return index != 0 && artifacts::CanUpgrade(TableRow(), Record()) &&
+           UserDataManager::Instance().Dust() < UpgradeCost();
+}
+
 void ArtifactPopup::Init(int artifactIndex, bool isBook) {
     index = artifactIndex;
     const Artifact* owned = UserDataManager::Instance().FindArtifact(index);
@@ -115,11 +119,8 @@ void ArtifactPopup::Init(int artifactIndex, bool isBook) {
 
 void ArtifactPopup::UpdateUpgrade() {
     Label_UpgradeLevel0->SetKey("artifact_upgradelevel", upgradeLevel);
-    const bool canUpgrade = artifacts::CanUpgrade(TableRow(), Record());
-    const bool isShort = canUpgrade && UserDataManager::Instance().Dust() < UpgradeCost();
-    UpgradeShort->on = isShort;
-    DustGuide->SetActive(isShort);
-    if (canUpgrade) {
+    DustGuide->SetActive(IsShortOfDust());
+    if (artifacts::CanUpgrade(TableRow(), Record())) {
         Label_UpgradeEffect->SetKey("artifact_upgradeeffect", GameRule::ArtifactUpgradeEffect_Own);
         Label_CostDust->SetText(Format("{0}/{1}", UserDataManager::Instance().Dust(), UpgradeCost()));
     } else {

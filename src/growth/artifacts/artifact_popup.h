@@ -6,9 +6,6 @@
 #include "shell/popups/simple_popup.h"
 
 namespace mirelo {
-namespace kit {
-class CannotPay;
-}
 
 class ArtifactSlot;
 class ConfirmPanel;
@@ -27,7 +24,6 @@ public:
     Label* Label_Condition = nullptr;
     Node *PackageBuffEffect = nullptr, *BookGuide = nullptr, *OwnGuide = nullptr;
     Node *Upgrade = nullptr, *Evolution = nullptr, *EvolutionCondition = nullptr, *DustGuide = nullptr;
-    kit::CannotPay* UpgradeShort = nullptr;
 
     ConfirmPanel* EvolutionPopup = nullptr;
     Label *Label_EvolutionGuide = nullptr, *Label_CurEffect = nullptr, *Label_NextEffect = nullptr;
@@ -51,6 +47,7 @@ private:
     const ArtifactTableData& TableRow() const;
     Artifact Record() const;
     int UpgradeCost() const;
+    bool IsShortOfDust() const;  // the next upgrade is open, but not paid for
     void UpdateUpgrade();
     void UpdateEvolution();
     void UpdateEffects();
