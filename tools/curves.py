@@ -126,7 +126,8 @@ def stages():
         yield dict(
             index=stage, name="", description="", hpmultiplier=STAGE_HP(stage) * wall,
             damagemultiplier=STAGE_DAMAGE(stage), monsterindex=2001000 + monsters[(stage - 1) % len(monsters)],
-            bossindex=2002001 + place, rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
+            bossindex=2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2),
+            rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
             dodgeadd=round(STAGE_DODGE(stage), 3), accuracyadd=round(STAGE_ACCURACY(stage), 3),
             regionclearrewarditemmaxgrade=7,
             attributereduce=[round((STAGE_RESIST_OWN if full else STAGE_RESIST_OTHER)(stage), 2) for full in resisted],

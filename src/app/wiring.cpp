@@ -23,7 +23,7 @@ void Wiring::Awake() {
     WireBattle();
     WireClock();
     WireSaves();
-    WireAds();
+    WireAdsAndStore();
 }
 
 void Wiring::WireEconomy() {

@@ -34,7 +34,7 @@ private:
     // wiring_account.cpp
     void WireClock();
     void WireSaves();
-    void WireAds();
+    void WireAdsAndStore();
 };
 
 }  // namespace mirelo

@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "meta/shop/purchase_sheet.h"
 #include "meta/time_rewards/offline_reward_popup.h"
 #include "meta/time_rewards/play_time_reward_popup.h"
 #include "platform/ads_client.h"
+#include "platform/store_client.h"
 #include "player/ads_manager.h"
 #include "player/backend_saver.h"
 #include "player/noti_manager.h"
@@ -42,8 +44,9 @@ void Wiring::WireSaves() {
     On(saver.unlinkFailed, [=] { endWait("message_unlinkfail", kRed); });
 }
 
-void Wiring::WireAds() {
+void Wiring::WireAdsAndStore() {
     On(AdsClient::Instance().cardRequested, &AdCard::Open);
+    On(StoreClient::Instance().sheetRequested, &PurchaseSheet::Open);
     On(AdsManager::Instance().notReady, [] { Toast("message_notreadytowatchads", kRed); });
 }
 

@@ -51,6 +51,7 @@ Platform::Platform(const PlatformOptions& options)
       device(profile, options.language, options.headless, options.developerDevices, options.steadyClock),
       signIn(mailbox, AccountDirectory(options, profile), options.account),
       ads(mailbox),
+      store(mailbox),
       analytics(mailbox),
       embeddedBackend(options.backendUrl.empty()
                           ? std::make_unique<BackendService>(profile / "backend.db", options.clock)

@@ -13,6 +13,7 @@
 #include "platform/platform_sign_in.h"
 #include "platform/profile_lock.h"
 #include "platform/request_queue.h"
+#include "platform/store_client.h"
 #include "server/backend_service.h"
 
 namespace mirelo {
@@ -47,6 +48,7 @@ struct Platform {
     Device device;
     PlatformSignIn signIn;
     AdsClient ads;
+    StoreClient store;
     AnalyticsClient analytics;
     const std::unique_ptr<BackendService> embeddedBackend;  // None with a shared backend.
     RequestQueue requests;

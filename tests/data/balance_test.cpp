@@ -1,5 +1,7 @@
 // Limits that tuning must respect, tried on a hero who has more than anyone can: the best of every source at once.
 #include <limits>
+#include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,30 @@ TEST(Balance, DodgeAndResistancesStayBelowOne) {
 TEST(Balance, EveryStatHasASource) {
     for (int stat = 0; stat < kStatCount; ++stat) {
         EXPECT_GT(CeilingOfSources(static_cast<Stat>(stat)), 0) << kStatNames[stat];
+    }
+}
+
+// A region meets more than one boss, and each fights as the boss of the region's last stage, so that the pacing holds
+// whichever of them stands at a stage.
+TEST(Balance, EachRegionMeetsSeveralBossesThatFightAlike) {
+    const DataTables& t = DataTables::Shared();
+    const auto fight = [&](int boss) {
+        const MonsterTableData& m = t.MonsterTableDic[boss];
+        return std::tuple(m.spawncount, m.basehp, m.basedamage, m.baseattackspeed, m.basemovespeed, m.basehprecovery,
+                          m.basecriticalchance, m.basecriticaldamagerate, m.basedodge, m.baseaccuracy,
+                          m.baseattributedamage, m.baseattributereduce, m.baseattributepenetrate, m.basedrain,
+                          m.attribute);
+    };
+    const auto& stages = t.StageTable.dataArray;
+    for (auto first = stages.begin(); first != stages.end();) {
+        const auto end = std::find_if(first, stages.end(), [&](auto& s) { return s.mapindex != first->mapindex; });
+        std::set<int> bosses;
+        for (auto stage = first; stage != end; ++stage) bosses.insert(stage->bossindex);
+        EXPECT_GE(bosses.size(), 2u) << "the region from stage " << first->index;
+        for (const int boss : bosses) {
+            EXPECT_EQ(fight(boss), fight(std::prev(end)->bossindex)) << boss << " from stage " << first->index;
+        }
+        first = end;
     }
 }
 

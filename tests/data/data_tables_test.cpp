@@ -93,7 +93,7 @@ TEST(DataTables, ABadCellIsReportedWithFileRowColumnAndValue) {
         {"StageTable", 8, "attributereduce", "0;0;0;", "is not a number"},
         {"StageTable", 8, "attributereduce", "0;0;0", "must have 4 entries"},
         {"StageTable", 8, "index", "1", "is the key of an earlier row"},
-        {"StageTable", 1701, "bossindex", "2002009", "names no row of MonsterTable"},
+        {"StageTable", 1701, "bossindex", "2002099", "names no row of MonsterTable"},
         {"MonsterTable", 2, "spawncount", "0", "must be above 0"},
         {"ItemTable", 3, "baseeffecttype", "Damage", "is not a stat"},
         {"ItemTable", 3, "name", "lost", "needs the text Item/lost in every language"},

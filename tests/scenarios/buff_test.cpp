@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "meta/buff/ads_buff_manager.h"
 #include "meta/goals/daily_mission_manager.h"
+#include "shell/kit/buttons.h"
 #include "support/double_press.h"
 #include "support/game_test.h"
 
@@ -37,12 +38,16 @@ TEST_F(Buff, TheFirstIsFreeAndTenMoreCostEverMoreGems) {
     EXPECT_FALSE(game.Shown("LobbyNoti_AdsBuff"));
     EXPECT_EQ(DailyMissionManager::DailyMissionTypeToCurValue("buffUseCount"), 1);
 
+    // A price that the gems cannot pay looks so, and the press says why.
+    const auto isGrey = [&] { return game.Require("ButtonBuff").Get<kit::CannotPay>()->IsShort(); };
+    EXPECT_TRUE(isGrey());
     game.Press("ButtonBuff");
     EXPECT_EQ(Toast(), TextOf("message_notenoughgem"));
     EXPECT_EQ(game.Text("Label_DailyCount"), TextOf("adsbuff_count", 10, 10));
 
     for (const int price : {50, 100, 150, 200, 250, 300, 300, 300, 300, 300}) {
         user().SetGem(price);
+        EXPECT_FALSE(isGrey()) << price;
         game.Press("ButtonBuff");
         EXPECT_EQ(user().Gem(), 0);
     }

@@ -5,6 +5,7 @@
 #include "growth/slots/marble_inventory_slot.h"
 #include "player/character_stats.h"
 #include "player/spirit_rules.h"
+#include "shell/kit/buttons.h"
 #include "shell/popups/popup_manager.h"
 #include "support/double_press.h"
 #include "support/game_test.h"
@@ -118,6 +119,21 @@ TEST_F(Companions, AnArtifactIsUpgradedToItsCapAndThenEvolves) {
     EXPECT_THAT(game.Popups(), ElementsAre("ArtifactPopup", "PetPopup"));
     ExpectRefused("ShowEvolutionPopup", "message_artifactevolutionmax");
     ExpectHeroUpToDate();
+}
+
+// An upgrade that the dust cannot pay is grey and says where dust comes from, and its press still says why.
+TEST_F(Companions, AnUpgradeThatCannotBePaidLooksSoAndNamesTheSourceOfDust) {
+    const int cost = tables().ArtifactUpgradeTableDic[0].costdust;
+    user().SetArtifactInventory({{.Index = kChick}});
+    OpenTab("Button_Artifact");
+    for (const int dust : {cost - 1, cost}) {
+        user().SetDust(dust);
+        Open("ArtifactInventorySlot[0]");
+        EXPECT_EQ(game.Require("ButtonUpgrade").Get<kit::CannotPay>()->IsShort(), dust < cost) << dust;
+        EXPECT_EQ(game.Shown("DustGuide"), dust < cost) << dust;
+        if (dust < cost) ExpectRefused("ButtonUpgrade", "message_notenoughdust");
+        game.Back();
+    }
 }
 
 TEST_F(Companions, MergeAllCarriesNewCopiesOnAndSparesTheLastArtifact) {

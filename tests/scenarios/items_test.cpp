@@ -118,6 +118,23 @@ TEST_F(Items, DurabilityIsBoughtUntilTheGemsRunOut) {
     EXPECT_EQ(game.Text("ItemPopup/Label_Durability"), TextOf("item_durability", 2));
 }
 
+// A new item's "Durability 0" reads as a fault unless the popup says what it means for that item.
+TEST_F(Items, TheDurabilityLineSaysWhatARebirthDoesToThisItem) {
+    Own({{kSword + 1, 1, true}, {kHelmet + 1, 2, false, false, {}, 0}, {kHelmet + 1, 3, false, false, {}, 2}});
+    StartIn(CharacterPopup::kItem);
+    const std::pair<int, const char*> cases[] = {
+        {1, "item_durabilityequipped"}, {2, "item_durabilitylast"}, {3, "item_durabilityunequipped"}};
+    for (const auto& [uid, key] : cases) {
+        const auto slots = game.FindAll("CharacterView_Item/ItemSlot");
+        const auto slot = std::ranges::find(slots, uid, [](const Node* node) { return node->Get<ItemSlot>()->uid; });
+        ASSERT_NE(slot, slots.end());
+        game.Press(**slot);
+        game.Wait(0.3);
+        EXPECT_EQ(game.Text("ItemPopup/Label_DurabilityGuide"), TextOf(key)) << uid;
+        game.Back();
+    }
+}
+
 TEST_F(Items, TheSummaryShowsStatsBeyondThirtyTwoBitsAndSplitsThem) {
     BecomePlayer("late");
     user().SetCharacterLevel(50'000'000);

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/localization_manager.h"
 #include "engine/ui/button.h"
 #include "meta/guidance/contents_guide.h"
 #include "meta/guidance/tutorial_manager.h"
@@ -63,6 +64,16 @@ TEST_F(LockTest, ALockTakesThePressAndSaysWhatOpensIt) {
         for (Node* child : node.Children()) pressEveryLock(*child);
     };
     pressEveryLock(Engine::Instance().Scene());
+}
+
+// One thing has one name: the lock of the goals button names what the button says and what its popup is called.
+TEST_F(LockTest, TheGoalsAreCalledAlikeOnTheButtonItsLockAndItsPopupInEveryLanguage) {
+    for (const char* language : {"English", "Korean", "Japanese", "Chinese (Traditional)"}) {
+        LocalizationManager::SetLanguageChange(language);
+        EXPECT_EQ(TextOf("achievement"), TextOf("lobby_achievement")) << language;
+        EXPECT_EQ(TextOf("achievement_header"), TextOf("lobby_achievement")) << language;
+    }
+    LocalizationManager::SetLanguageChange("English");
 }
 
 TEST_F(LockTest, TheHintNamesTheNextUnlockUntilNoneIsLeft) {

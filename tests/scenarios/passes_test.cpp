@@ -64,6 +64,7 @@ TEST_F(Passes, PremiumStartsFromTheFirstLevelWhateverWasClaimedBeside) {
     Open();
     EXPECT_FALSE(game.Shown("Noti_Pass"));
     game.Press("ShopPassSlot/PurchaseButton");
+    game.Press("PurchaseSheet/Buy");
     EXPECT_THAT(game.Popups(), ElementsAre("PurchaseResultPopup", "PassPopup"));
     game.Back();
     EXPECT_TRUE(game.Shown("ShopPassSlot/AlreadyPurchased"));

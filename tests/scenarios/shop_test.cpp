@@ -222,19 +222,39 @@ TEST_F(ShopTest, PendingOffersLightTheShopFromTheStartUntilTheirTabIsOpened) {
     EXPECT_FALSE(user().HasTempNoti("FreeGem") || user().HasTempNoti("RebirthShop"));
 }
 
-TEST_F(ShopTest, EachPressOnAGemPackBuysItOnceAndIsSaved) {
+TEST_F(ShopTest, APricedProductIsGrantedOnlyOnceItsSheetIsConfirmedAndThenSaved) {
+    const int pack = product::kGemPacks[1];
     user().SetGem(0);
     user().AddTempNoti("FreeGem");
     OpenShop();
     game.Press("ShopPopup/Button_Gem");
     EXPECT_FALSE(user().HasTempNoti("FreeGem"));
     WaitForSaves();
+
+    // The sheet shows what is bought and its price, and a cancel grants nothing.
     game.Press("ShopGemSlot[1]");
+    EXPECT_THAT(game.Popups(), ElementsAre("PurchaseSheet", "ShopPopup"));
+    EXPECT_EQ(game.Text("PurchaseSheet/Label_Name"), TextOf(product::NameKey(pack)));
+    EXPECT_EQ(game.Text("PurchaseSheet/Label_Price"), TextOf(product::PriceKey(pack)));
+    game.Press("PurchaseSheet/Cancel");
+    game.Wait(0.1);
+    EXPECT_THAT(game.Popups(), ElementsAre("ShopPopup"));
+    EXPECT_EQ(user().Gem(), 0);
+    EXPECT_THAT(user().ProductPurchaseList(), testing::IsEmpty());
+    EXPECT_TRUE(BackendSaver::Instance().IsIdle());
+
+    game.Press("ShopGemSlot[1]");
+    game.Press("PurchaseSheet/Buy");
     EXPECT_FALSE(BackendSaver::Instance().IsIdle());
+    EXPECT_EQ(user().Gem(), product::Row(pack).productamount);
     game.Back();
+
+    // However fast the presses come, one sheet asks and one purchase is granted.
     PressTwiceInOneFrame(game, "ShopGemSlot[1]");
-    EXPECT_EQ(user().Gem(), 2 * product::Row(product::kGemPacks[1]).productamount);
-    EXPECT_THAT(user().ProductPurchaseList(), ElementsAre(ProductPurchase{product::kGemPacks[1], 2}));
+    EXPECT_EQ(game.FindAll("PurchaseSheet").size(), 1u);
+    PressTwiceInOneFrame(game, "PurchaseSheet/Buy");
+    EXPECT_EQ(user().Gem(), 2 * product::Row(pack).productamount);
+    EXPECT_THAT(user().ProductPurchaseList(), ElementsAre(ProductPurchase{pack, 2}));
 }
 
 TEST_F(ShopTest, PackagesFollowOneAnotherUntilTheLastOfEachSeriesIsSoldOut) {
@@ -249,6 +269,7 @@ TEST_F(ShopTest, PackagesFollowOneAnotherUntilTheLastOfEachSeriesIsSoldOut) {
         while (game.Shown(button)) {
             ASSERT_TRUE(game.Require(button).Get<Button>()->interactable);
             game.Press(button);
+            game.Press("PurchaseSheet/Buy");
             ASSERT_EQ(game.Popups().front(), "PurchaseResultPopup");
             game.Back();
         }

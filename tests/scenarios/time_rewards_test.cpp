@@ -71,6 +71,7 @@ TEST_F(TimeRewards, EitherWithdrawalEmptiesThePiggyBank) {
 
         user().SetGem(0);
         game.Press(button);
+        if (std::string_view(button) == "Button_WithdrawCash") game.Press("PurchaseSheet/Buy");  // a priced product
         EXPECT_EQ(user().Gem(), gems);
         EXPECT_EQ(Bank(), (EventData{"piggybank_01", 0, ++withdrawals, false}));
         EXPECT_FALSE(game.Shown(button));

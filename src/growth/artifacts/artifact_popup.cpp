@@ -44,8 +44,12 @@ Widget ArtifactPopup::BuildEffects() {
 Widget ArtifactPopup::BuildGrowth() {
     Widget condition = Row(kit::Icon("Kit_lock", kit::kTinyIcon),
                            kit::Note().Colored(kit::kMain).Bind(FIELD(Label_Condition)).TextAlign(0).Grow());
-    return Column(GrowthCard(FIELD(Label_UpgradeLevel0), kit::Note().Bind(FIELD(Label_UpgradeEffect)).TextAlign(0),
+    Widget upgrade = Column(kit::Note().Bind(FIELD(Label_UpgradeEffect)).TextAlign(0),
+                            kit::Note("artifact_dustguide").Colored(kit::kMain).TextAlign(0).Bind(FIELD(DustGuide)))
+                         .Gap(0);
+    return Column(GrowthCard(FIELD(Label_UpgradeLevel0), std::move(upgrade),
                              kit::PriceButton("artifact_upgrade", ResType::Dust, FIELD(Label_CostDust), kit::kConfirm)
+                                 .With<kit::CannotPay>([this] { return IsShortOfDust(); })
                                  .OnPress(ACTION(ButtonUpgrade)))
                       .Bind(FIELD(Upgrade)),
                   GrowthCard(FIELD(Label_EvolutionLevel0),
@@ -83,6 +87,11 @@ int ArtifactPopup::UpgradeCost() const {
     return DataTableManager::Instance().ArtifactUpgradeTableDic[upgradeLevel].costdust;
 }
 
+bool ArtifactPopup::IsShortOfDust() const {
+    return index != 0 && artifacts::CanUpgrade(TableRow(), Record()) &&
+           UserDataManager::Instance().Dust() < UpgradeCost();
+}
+
 void ArtifactPopup::Init(int artifactIndex, bool isBook) {
     index = artifactIndex;
     const Artifact* owned = UserDataManager::Instance().FindArtifact(index);
@@ -110,6 +119,7 @@ void ArtifactPopup::Init(int artifactIndex, bool isBook) {
 
 void ArtifactPopup::UpdateUpgrade() {
     Label_UpgradeLevel0->SetKey("artifact_upgradelevel", upgradeLevel);
+    DustGuide->SetActive(IsShortOfDust());
     if (artifacts::CanUpgrade(TableRow(), Record())) {
         Label_UpgradeEffect->SetKey("artifact_upgradeeffect", GameRule::ArtifactUpgradeEffect_Own);
         Label_CostDust->SetText(Format("{0}/{1}", UserDataManager::Instance().Dust(), UpgradeCost()));

@@ -23,7 +23,7 @@ public:
     Label *Label_EvolutionLevel0 = nullptr, *Label_EvolutionEffect = nullptr, *Label_CostGem = nullptr;
     Label* Label_Condition = nullptr;
     Node *PackageBuffEffect = nullptr, *BookGuide = nullptr, *OwnGuide = nullptr;
-    Node *Upgrade = nullptr, *Evolution = nullptr, *EvolutionCondition = nullptr;
+    Node *Upgrade = nullptr, *Evolution = nullptr, *EvolutionCondition = nullptr, *DustGuide = nullptr;
 
     ConfirmPanel* EvolutionPopup = nullptr;
     Label *Label_EvolutionGuide = nullptr, *Label_CurEffect = nullptr, *Label_NextEffect = nullptr;
@@ -47,6 +47,7 @@ private:
     const ArtifactTableData& TableRow() const;
     Artifact Record() const;
     int UpgradeCost() const;
+    bool IsShortOfDust() const;  // the next upgrade is open, but not paid for
     void UpdateUpgrade();
     void UpdateEvolution();
     void UpdateEffects();

@@ -9,14 +9,16 @@
 namespace mirelo {
 
 void DurabilityUpPopup::Build() {
-    kit::Dialog(node(), "durabilityup_header",
-                Column(Embed(FIELD(ItemSlot)).Size(kit::kLargeCell),
-                       kit::Well(Row(kit::Icon("Menu_durability", kit::kSmallIcon),
-                                     kit::Heading().Bind(FIELD(Label_Durability)))),
-                       kit::Note("durabilityup_description"),
-                       kit::PriceButton("durabilityup_confirm", ResType::Gem, FIELD(Label_CostGem))
-                           .OnPress(ACTION(ButtonDurabilityUp)))
-                    .Gap(kit::kLargeGap));
+    kit::Dialog(
+        node(), "durabilityup_header",
+        Column(
+            Embed(FIELD(ItemSlot)).Size(kit::kLargeCell),
+            kit::Well(Row(kit::Icon("Menu_durability", kit::kSmallIcon), kit::Heading().Bind(FIELD(Label_Durability)))),
+            kit::Note("durabilityup_description"),
+            kit::PriceButton("durabilityup_confirm", ResType::Gem, FIELD(Label_CostGem))
+                .With<kit::CannotPay>([] { return UserDataManager::Instance().Gem() < GameRule::DurabilityUpCostGem; })
+                .OnPress(ACTION(ButtonDurabilityUp)))
+            .Gap(kit::kLargeGap));
 }
 
 void DurabilityUpPopup::Init(int itemUid) {

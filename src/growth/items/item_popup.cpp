@@ -67,7 +67,8 @@ void ItemPopup::Build() {
     kit::Dialog(node(), {},
                 Column(std::move(head), std::move(options),
                        kit::Note("item_mythicguide").Colored(ColorManager::Grade7).Bind(FIELD(MythicGradeGuide)),
-                       std::move(care), MakeEquipButtons(node(), ACTION(EquipItem), ACTION(UnEquipItem))),
+                       Column(std::move(care), kit::Note().Bind(FIELD(Label_DurabilityGuide))).Gap(kit::kSmallGap),
+                       MakeEquipButtons(node(), ACTION(EquipItem), ACTION(UnEquipItem))),
                 {.title = FIELD(Label_Name)});
 }
 
@@ -96,6 +97,7 @@ void ItemPopup::ShowDetails(const std::vector<int>& options, bool isOwned) {
     }
     MythicGradeGuide->SetActive(isOwned && row.grade == kMaxItemGrade);
     Button_Lock->node().Parent()->SetActive(isOwned);
+    Label_DurabilityGuide->node().SetActive(isOwned);
     ItemSlot->Image_Use->SetActive(false);
     ItemSlot->Noti->SetActive(false);
     ItemSlot->Button_ItemSlot->RemoveAllListeners();
@@ -109,6 +111,11 @@ void ItemPopup::ItemDataUpdate() {
     ShowDetails(item->Option, true);
     Label_EmptyOption->SetKey("item_nooption");
     Label_Durability->SetKey("item_durability", item->Durability);
+    const bool isLast = !item->IsUse && item->Durability <= 0;
+    Label_DurabilityGuide->SetKey(item->IsUse ? "item_durabilityequipped"
+                                  : isLast    ? "item_durabilitylast"
+                                              : "item_durabilityunequipped");
+    Label_DurabilityGuide->color = isLast ? kit::kMain : kit::kMuted;
     Label_LockStatus->SetKey(item->IsLocked ? "lock" : "unlock");
     Locked->SetActive(item->IsLocked);
     UnLocked->SetActive(!item->IsLocked);

@@ -18,6 +18,7 @@ public:
     Label *Label_Name = nullptr, *Label_Grade = nullptr, *Label_Description = nullptr;
     Label *BaseEffectDescription = nullptr, *Label_EmptyOption = nullptr;
     Label *Label_Durability = nullptr, *Label_LockStatus = nullptr;
+    Label* Label_DurabilityGuide = nullptr;  // what the durability means for this item
     mirelo::ItemSlot* ItemSlot = nullptr;
     std::array<OptionDescriptionRow*, 6> OptionDescription{};
     Button *Button_Durability = nullptr, *Button_Lock = nullptr;

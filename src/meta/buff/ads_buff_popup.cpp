@@ -53,7 +53,9 @@ void AdsBuffPopup::Build() {
                Row(Stack(kit::ConfirmButton("adsbuff_free").OnPress(ACTION(FreeCostButtonBuff)))
                        .Grow()
                        .Bind(FIELD(FreeCost)),
-                   Offer(kit::PriceButton("", ResType::Gem, FIELD(Label_CostGem)).OnPress(ACTION(ButtonBuff)),
+                   Offer(kit::PriceButton("", ResType::Gem, FIELD(Label_CostGem))
+                             .With<kit::CannotPay>([] { return User().Gem() < NextPrice(); })
+                             .OnPress(ACTION(ButtonBuff)),
                          FIELD(Label_DailyCount))
                        .Bind(FIELD(GemCost)),
                    Offer(watch.OnPress(ACTION(ButtonAdsBuff)), FIELD(Label_AdsCount)).Bind(FIELD(AdsCost)),

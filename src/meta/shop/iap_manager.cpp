@@ -8,6 +8,7 @@
 #include "meta/shop/shop_popup.h"
 #include "meta/shop/shop_views.h"
 #include "meta/time_rewards/piggy_bank_popup.h"
+#include "platform/store_client.h"
 #include "player/ads_manager.h"
 #include "player/analytics_manager.h"
 #include "player/noti_manager.h"
@@ -24,9 +25,12 @@ constexpr int kAdsMissionSteps = 5;
 
 }  // namespace
 
+// The store asks the player first; the grant follows only a confirmed purchase.
 void IAPManager::Buy(int productIndex) {
-    purchaseProductId = productIndex;
-    PurchaseSuccess();
+    StoreClient::Instance().Purchase(productIndex, [this, productIndex] {
+        purchaseProductId = productIndex;
+        PurchaseSuccess();
+    });
 }
 
 // The record comes first: the removal of advertisements and the doubled effect of a package's artifact are read from

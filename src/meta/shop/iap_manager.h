@@ -1,4 +1,4 @@
-// Grants the priced products. No store stands behind it, so no money is charged.
+// Buys the priced products through the store, and grants each one that the player confirms.
 #pragma once
 
 #include "core/scene_singleton.h"
@@ -9,7 +9,7 @@ class IAPManager : public SceneSingleton<IAPManager> {
 public:
     int purchaseProductId = 0;
 
-    // What a buy button does.
+    // What a buy button does: the store asks, and a confirmed purchase is granted.
     void Buy(int productIndex);
     void PurchaseSuccess();
 

@@ -1,4 +1,4 @@
-// The rows of priced products: gem packs, packages and passes. Each is bought by one press.
+// The rows of priced products: gem packs, packages and passes. Each press asks the store to buy it.
 #pragma once
 
 #include "engine/base/color.h"

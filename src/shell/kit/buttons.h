@@ -1,6 +1,8 @@
 // Buttons, and the marks that stand on them. Give a button its action with OnPress.
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "shell/kit/basics.h"
@@ -12,6 +14,18 @@ class Plate : public Graphic {
 public:
     explicit Plate(Color face) { color = face; }
     void Draw(Painter& painter) override;
+};
+
+// Add it to a button that can be pressed but may not be able to pay: while `isShort` answers true, the button is grey
+// as one that cannot be pressed, and its press still says why.
+class CannotPay : public Visual {
+public:
+    explicit CannotPay(std::function<bool()> isShort) : isShort(std::move(isShort)) {}
+    bool IsShort() const { return isShort(); }
+    void Modify(ViewState& state) override { state.grey |= isShort(); }
+
+private:
+    std::function<bool()> isShort;
 };
 
 Widget PlateButton(Color face, Widget content);
