@@ -167,6 +167,29 @@ TEST_F(Widgets, LinesBreakByTheRulesOfEachLanguage) {
     }
 }
 
+// As many lines as the greedy breaking, as even as whole words allow.
+TEST_F(Widgets, BalancedLinesComeOutEvenWithoutALoneLastCharacter) {
+    const struct {
+        const char* text;
+        float width;
+        std::vector<size_t> lettersByLine;
+    } cases[] = {
+        {"勇者は今日も走る", 7.5f, {4, 4}},  // greedy: seven and one
+        {"あいう。えお", 3.1f, {2, 2, 2}},   // greedy: two, three and one
+        {"不累，一點也不累。", 8.5f, {5, 4}},
+        {"ネコのクルミ", 5.1f, {3, 3}},   // the katakana words stay whole
+        {"one two three", 4.4f, {8, 5}},  // no narrower without breaking "three"
+        {"勇者", 100, {2}},
+    };
+    for (const auto& [text, width, expected] : cases) {
+        ShapedText shaped;
+        shaped.Shape(text);
+        std::vector<size_t> letters;
+        for (const auto& line : shaped.BreakBalanced(width)) letters.push_back(line.letters.size());
+        EXPECT_EQ(letters, expected) << text;
+    }
+}
+
 TEST_F(Widgets, ALabelShrinksToFitAndFollowsTheLanguageEvenWhileHidden) {
     Label& label = *Make<Label>().Size(200, 100).Into(engine.Scene()).Get<Label>();
     label.SetKey("exit_description");
