@@ -54,6 +54,26 @@ TEST_F(Widgets, RowsColumnsAndGridsShareOutTheirRoomAndFollowChanges) {
     EXPECT_EQ(RectOf("rest").min.y, 460);
 }
 
+// Rows that may fill share a column's spare room up to their limits, and what is left is justified; with no room to
+// spare they keep their own heights, as the rows of a list that scrolls must.
+TEST_F(Widgets, FillingRowsShareWhatIsSpareUpToTheirLimitAndNeverShrink) {
+    const auto place = [&](float height) {
+        engine.Scene().DestroyChildren();
+        Column(Widget("a").MinSize(0, 100).Fill(0.5f), Widget("b").MinSize(0, 300).Fill(0.5f),
+               Widget("c").MinSize(0, 100))
+            .Gap(0)
+            .Justify(0)
+            .Height(height)
+            .AlignY(0)
+            .Into(engine.Scene());
+        return std::tuple(RectOf("a").Size().y, RectOf("b").Size().y, RectOf("c").min.y);
+    };
+    EXPECT_EQ(place(500), std::tuple(100.f, 300.f, 400.f));
+    EXPECT_EQ(place(600), std::tuple(125.f, 375.f, 500.f)) << "in proportion to their heights";
+    EXPECT_EQ(place(2000), std::tuple(150.f, 450.f, 600.f)) << "no more than half again";
+    EXPECT_EQ(place(300), std::tuple(100.f, 300.f, 400.f)) << "overflowing, as in a list";
+}
+
 TEST_F(Widgets, OnlyTheTopmostThingHearsAPressAndADragIsNone) {
     int below = 0, above = 0;
     Counting(below).Into(engine.Scene());
