@@ -42,6 +42,10 @@ struct Look {
     const char* language;
 };
 
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.size.x << "x" << look.size.y << " in " << look.language;
+}
+
 // The main screen and its popups at both heights of a phone, in a language of words and one of characters.
 class Layout : public GameTest, public testing::WithParamInterface<Look> {
 protected:
