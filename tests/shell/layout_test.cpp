@@ -23,18 +23,24 @@ bool Overlap(const Rect& a, const Rect& b) {
 TEST(ToastTop, StaysWhereItUsuallyIsUnlessItWouldCoverAndThenMovesAsLittleAsItCan) {
     const Rect room{{0, 0}, {1440, 2560}}, usual{{400, 700}, {1040, 850}};
     const Rect title{{300, 650}, {1140, 780}}, card{{100, 800}, {1340, 1000}};
+    const Rect dialogTitle{{300, 560}, {1140, 690}}, dialog{{200, 620}, {1240, 1800}};
+    const Rect sheetTitle{{300, 600}, {1140, 730}}, sheet{{200, 100}, {1240, 2500}};
     const struct {
         const char* what;
-        std::vector<Rect> keepClear;
+        std::vector<Rect> keepClear, ratherClear;
         float top;
     } cases[] = {
-        {"nothing to keep clear", {}, 700},
-        {"a rectangle beside it", {{{1100, 600}, {1400, 900}}}, 700},
-        {"a title over it: just below", {title}, 780 + 10},
-        {"a title and a card below it: above the title", {title, card}, 650 - 10 - 150},
-        {"no room anywhere: where it usually is", {{{0, 0}, {1440, 2560}}}, 700},
+        {"nothing to keep clear", {}, {}, 700},
+        {"a rectangle beside it", {{{1100, 600}, {1400, 900}}}, {}, 700},
+        {"a title over it: just below", {title}, {}, 780 + 10},
+        {"a title and a card below it: above the title", {title, card}, {}, 650 - 10 - 150},
+        {"no room anywhere: where it usually is", {{{0, 0}, {1440, 2560}}}, {}, 700},
+        {"a dialog around it: above the dialog and its title", {dialogTitle}, {dialog}, 560 - 10 - 150},
+        {"a window as tall as the screen: only clear of its title", {sheetTitle}, {sheet}, 730 + 10},
     };
-    for (const auto& [what, keepClear, top] : cases) EXPECT_EQ(ToastTop(room, usual, keepClear, 10), top) << what;
+    for (const auto& [what, keepClear, ratherClear, top] : cases) {
+        EXPECT_EQ(ToastTop(room, usual, keepClear, ratherClear, 10), top) << what;
+    }
 }
 
 struct Look {

@@ -12,7 +12,11 @@ constexpr float kDialogWidth = 1200, kSheetWidth = 1372;
 constexpr float kBelowResourceBar = 270;
 
 Widget Window(Node& root, std::string_view titleKey, Widget content, const FrameOptions& options) {
-    Widget window = Outlined(kPanel, 56).With<Blocker>().Pad(Insets{40, 104, 40, 40}).Add(std::move(content));
+    Widget window = Outlined(kPanel, 56)
+                        .With<Blocker>()
+                        .With<RatherClearOfToasts>()
+                        .Pad(Insets{40, 104, 40, 40})
+                        .Add(std::move(content));
     Widget title = Widget()
                        .With<Plate>(kMain)
                        .With<KeptClearOfToasts>()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/wait_cache.h"
@@ -19,22 +20,35 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-float ToastTop(const Rect& room, const Rect& usual, std::span<const Rect> keepClear, float gap) {
+namespace {
+
+// The nearest place clear of all of `avoided`, if there is one.
+std::optional<float> NearestClear(const Rect& room, const Rect& usual, const std::vector<Rect>& avoided, float gap) {
     const float height = usual.Size().y;
     const auto isClear = [&](float top) {
         const Rect band{{usual.min.x, top - gap}, {usual.max.x, top + height + gap}};
         if (top < room.min.y || top + height > room.max.y) return false;
-        return std::none_of(keepClear.begin(), keepClear.end(), [&](const Rect& kept) { return Overlap(band, kept); });
+        return std::none_of(avoided.begin(), avoided.end(), [&](const Rect& kept) { return Overlap(band, kept); });
     };
     if (isClear(usual.min.y)) return usual.min.y;
-    float best = usual.min.y, distance = INFINITY;
-    for (const Rect& kept : keepClear) {
+    std::optional<float> best;
+    for (const Rect& kept : avoided) {
         for (const float top : {kept.min.y - gap - height, kept.max.y + gap}) {
-            if (isClear(top) && std::abs(top - usual.min.y) < distance)
-                best = top, distance = std::abs(top - usual.min.y);
+            if (isClear(top) && (!best || std::abs(top - usual.min.y) < std::abs(*best - usual.min.y))) best = top;
         }
     }
     return best;
+}
+
+}  // namespace
+
+float ToastTop(const Rect& room, const Rect& usual, std::span<const Rect> keepClear, std::span<const Rect> ratherClear,
+               float gap) {
+    std::vector<Rect> avoided(keepClear.begin(), keepClear.end());
+    avoided.insert(avoided.end(), ratherClear.begin(), ratherClear.end());
+    if (const auto top = NearestClear(room, usual, avoided, gap)) return *top;
+    avoided.resize(keepClear.size());
+    return NearestClear(room, usual, avoided, gap).value_or(usual.min.y);
 }
 
 void SimpleMessage::Build() {
@@ -55,11 +69,13 @@ void SimpleMessage::Place() {
     band.position = Vec3(0, 0, band.position.z);
     const Rect room = node().CanvasRect().Inset(kMargin);
     const Rect usual = band.Parent()->ToCanvas().Apply(band.RectInParent());
-    std::vector<Rect> keepClear;
+    // Of the windows only the top one, the last drawn: a sheet below it may fill the screen.
+    std::vector<Rect> keepClear, ratherClear(1, Rect{});
     View::ForEachShown([&](Node& shown) {
         if (shown.Get<KeptClearOfToasts>()) keepClear.push_back(shown.CanvasRect());
+        if (shown.Get<RatherClearOfToasts>()) ratherClear[0] = shown.CanvasRect();
     });
-    const float top = ToastTop(room, usual, keepClear, kGap);
+    const float top = ToastTop(room, usual, keepClear, ratherClear, kGap);
     if (top != usual.min.y) band.SetCanvasPosition(usual.Centre() + Vec2(0, top - usual.min.y));
 }
 
