@@ -16,6 +16,7 @@ public:
     void Init(std::string talkKey, bool isForce, bool isTalk);
 
     void Build() override;
+    void LateUpdate() override;
 };
 
 class MonsterTalkBubble : public TimedNotice {

@@ -23,8 +23,8 @@ namespace mirelo {
 namespace {
 
 // The hero stops at one distance from every monster's node, so a figure that reaches further stands further back.
-// A giant stands no further back than the sword reaches, and looms over him.
-constexpr float kFurthestFront = 115, kFurthestSetBack = 190;
+// A giant too, or it would stand over him.
+constexpr float kFurthestFront = 115;
 constexpr float kNumberLead = 60;  // away from the hero and his bubble
 constexpr float kHpbarGap = 26, kNumberGap = 90, kHighestNumber = 680;
 constexpr float kWidthOfWholeHpbar = 440, kNarrowestHpbar = 0.33f;
@@ -47,7 +47,7 @@ const StageTableData& PlayedStage() {
 
 void Monster::Build() {
     const Rect bounds = Rig::Of(model).bounds;
-    const Vec2 setBack(std::clamp(-bounds.min.x - kFurthestFront, 0.f, kFurthestSetBack), 0);
+    const Vec2 setBack(std::max(-bounds.min.x - kFurthestFront, 0.f), 0);
     outline = {bounds.min + setBack, bounds.max + setBack};
     EffectOffset = ToWorld(setBack.x / 2, bounds.min.y * 0.45f);
     UIOffset = ToWorld(setBack.x + kNumberLead, std::max(bounds.min.y - kNumberGap, -kHighestNumber));

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <spdlog/spdlog.h>
 
 #include "engine/draw/window_surface.h"
@@ -20,14 +22,29 @@ constexpr std::chrono::microseconds kFrame(kFrameLength);
 // While there is nothing to show, frames run in batches of this many, so that the processor sleeps longer.
 constexpr int kFramesPerRest = 5;
 
-glm::ivec2 SizeThatFitsTheDesktop() {
-    SDL_Rect desktop{0, 0, 540, 1080};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = std::max(320, std::min(desktop.h * 8 / 9, desktop.w * 16 / 9) / 16 * 16);
-    return {height * 9 / 16, height};
+// The display of the window, or the first before there is one.
+DesktopArea UsableArea(SDL_Window* window) {
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return {};
+    return {{usable.x, usable.y}, {usable.w, usable.h}};
 }
 
 }  // namespace
+
+glm::ivec2 WindowSizeFor(const DesktopArea& area, const FrameRoom& frame) {
+    const glm::ivec2 room = area.size - glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    const int height = std::max(320, std::min(room.y * 8 / 9, room.x * 16 / 9) / 16 * 16);
+    return {height * 9 / 16, height};
+}
+
+glm::ivec2 WindowCornerFor(const DesktopArea& area, glm::ivec2 size, const FrameRoom& frame) {
+    const glm::ivec2 outer = size + glm::ivec2(frame.left + frame.right, frame.top + frame.bottom);
+    const glm::ivec2 centred = area.corner + (area.size - outer) / 2;
+    const glm::ivec2 lowest = area.corner, highest = area.corner + area.size - outer;
+    const glm::ivec2 outerCorner = glm::max(lowest, glm::min(centred, highest));
+    return outerCorner + glm::ivec2(frame.left, frame.top);
+}
 
 int FramesDue(PaceClock::time_point& next, PaceClock::time_point now) {
     next = std::max(next, now - kFrame * (kMostFramesAtOnce - 1));
@@ -51,8 +68,10 @@ Window::Video::~Video() {
 }
 
 Window::Window(const char* title) : window(nullptr, SDL_DestroyWindow) {
-    const glm::ivec2 size = SizeThatFitsTheDesktop();
-    window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    // Placed by hand: a display's middle is not always in its usable area, nor the whole of a wide desktop's.
+    const DesktopArea area = UsableArea(nullptr);
+    const glm::ivec2 size = WindowSizeFor(area), corner = WindowCornerFor(area, size);
+    window.reset(SDL_CreateWindow(title, corner.x, corner.y, size.x, size.y,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
@@ -84,6 +103,7 @@ void Window::ShowIcon(const Sprite& sprite) {
 void Window::Run() {
     Engine& engine = Engine::Instance();
     SDL_ShowWindow(window.get());
+    KeepInsideDesktop();
     SyncSize();
     auto nextFrame = PaceClock::now(), nextPicture = nextFrame;
     while (!engine.QuitRequested()) {
@@ -137,6 +157,27 @@ void Window::Handle(const SDL_Event& event) {
                 case SDLK_KP_ENTER: input.Submit(); break;
             }
     }
+}
+
+void Window::KeepInsideDesktop() {
+    FrameRoom frame;
+    if (SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    const DesktopArea area = UsableArea(window.get());
+    glm::ivec2 size, corner;
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    SDL_GetWindowPosition(window.get(), &corner.x, &corner.y);
+    const glm::ivec2 outerMin = corner - glm::ivec2(frame.left, frame.top);
+    const glm::ivec2 outerMax = corner + size + glm::ivec2(frame.right, frame.bottom);
+    if (glm::all(glm::greaterThanEqual(outerMin, area.corner)) &&
+        glm::all(glm::lessThanEqual(outerMax, area.corner + area.size)))
+        return;
+    // Only a window that the frame makes too big for the area is made smaller.
+    if (size.y + frame.top + frame.bottom > area.size.y || size.x + frame.left + frame.right > area.size.x) {
+        size = WindowSizeFor(area, frame);
+        SDL_SetWindowSize(window.get(), size.x, size.y);
+    }
+    const glm::ivec2 inside = WindowCornerFor(area, size, frame);
+    SDL_SetWindowPosition(window.get(), inside.x, inside.y);
 }
 
 void Window::SyncSize() {

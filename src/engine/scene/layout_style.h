@@ -31,6 +31,7 @@ struct LayoutStyle {
     Insets margin;
     float grow = 0;         // its share of what a row or column has left
     bool yields = false;    // gives up height when a column is too short
+    float fills = 0;        // takes up to this share of its own height more when a column has room to spare
     bool floating = false;  // outside the parent's flow and padding, and no part of its size
 };
 

@@ -1,5 +1,7 @@
 #include "engine/text/shaped_text.h"
 
+#include <algorithm>
+
 #include <linebreak.h>
 #include <utf8.h>
 
@@ -78,6 +80,30 @@ const std::vector<ShapedText::Line>& ShapedText::BreakLines(float maxWidth) {
         first = end;
     }
     return lines;
+}
+
+float ShapedText::WidestWord() const {
+    float widest = 0, pen = 0;
+    for (const Letter& letter : letters) {
+        pen += letter.glyph.advance;
+        if (!letter.blank) widest = std::max(widest, pen);
+        if (letter.after != Break::Never) pen = 0;
+    }
+    return widest;
+}
+
+const std::vector<ShapedText::Line>& ShapedText::BreakBalanced(float maxWidth) {
+    const size_t count = BreakLines(maxWidth).size();
+    if (count < 2) return lines;
+    float narrow = WidestWord(), wide = 0;
+    for (const Line& line : lines) wide = std::max(wide, line.width);
+    if (narrow >= wide) return lines;
+    // The narrowest width with no more lines lies between the two; a twentieth of a letter is close enough.
+    while (wide - narrow > 0.05f) {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(middle).size() > count ? narrow : wide) = middle;
+    }
+    return BreakLines(wide);
 }
 
 }  // namespace mirelo

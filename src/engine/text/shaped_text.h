@@ -30,8 +30,14 @@ public:
     void Shape(std::string_view text);
     // A word wider than `maxWidth` is broken where it has to be. The result holds until the next call.
     const std::vector<Line>& BreakLines(float maxWidth);
+    // As many lines as `BreakLines` gives, as narrow as they can be without breaking a word, so that they come out
+    // even and the last is not left with a word or character of its own.
+    const std::vector<Line>& BreakBalanced(float maxWidth);
 
 private:
+    // The width of the widest run of letters that no allowed break divides.
+    float WidestWord() const;
+
     std::vector<Letter> letters;
     std::vector<Line> lines;
 };

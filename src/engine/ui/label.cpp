@@ -2,6 +2,7 @@
 
 #include "engine/base/missing.h"
 #include "engine/draw/painter.h"
+#include "engine/scene/engine.h"
 #include "engine/text/localization.h"
 
 namespace mirelo {
@@ -53,7 +54,9 @@ TextStyle& Label::EditStyle() {
 const std::vector<ShapedText::Line>& Label::LinesAt(float size, float maxWidth) {
     const int revision = FontAsset::Instance().Revision();
     if (std::exchange(shapedRevision, revision) != revision) shaped.Shape(text);
-    return shaped.BreakLines(style.wraps ? (maxWidth + kSlack - 2 * style.outline) / size : INFINITY);
+    if (!style.wraps) return shaped.BreakLines(INFINITY);
+    const float width = (maxWidth + kSlack - 2 * style.outline) / size;
+    return style.balanced ? shaped.BreakBalanced(width) : shaped.BreakLines(width);
 }
 
 Vec2 Label::ExtentAt(float size, float maxWidth) {
@@ -75,6 +78,11 @@ Vec2 Label::FittedSizeAndWidth() {
         const float inkHeight = extent.y - (kLineHeight - 1) * size;
         if ((extent.x <= room.x + kSlack && inkHeight <= room.y) || size <= kSmallestSize) return {size, extent.x};
     }
+}
+
+const std::vector<ShapedText::Line>& Label::Lines() {
+    Engine::Instance().EnsureLayout();
+    return LinesAt(FittedSizeAndWidth().x, node().IsLaidOut() ? node().LocalRect().Size().x : INFINITY);
 }
 
 void Label::Draw(Painter& painter) {

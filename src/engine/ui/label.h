@@ -20,6 +20,7 @@ struct TextStyle {
     Color outlineColor = kBlack;
     float align = 0.5f;  // 0 left, 1 right
     bool wraps = false;
+    bool balanced = false;  // wrapped lines come out even (see ShapedText::BreakBalanced)
 };
 
 class Label : public Visual {
@@ -45,6 +46,8 @@ public:
     TextStyle& EditStyle();
     // The size at which the text is drawn in the room it has, and the width of its widest line at that size.
     Vec2 FittedSizeAndWidth();
+    // The lines as they are drawn. They hold until the text or the room changes.
+    const std::vector<ShapedText::Line>& Lines();
 
     void Draw(Painter& painter) override;
     Vec2 PreferredSize(float maxWidth) override;

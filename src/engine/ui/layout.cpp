@@ -143,7 +143,7 @@ Vec2 Layout::LayOutRow(Node& node, const Rect& inner, bool place) {
 Vec2 Layout::LayOutColumn(Node& node, const Rect& inner, bool place) {
     const float width = inner.Size().x;
     Vec2 needed{};
-    float yielding = 0, growth = 0;
+    float yielding = 0, growth = 0, filling = 0;
     int count = 0;
     for (const auto& child : InFlow(node)) {
         ++count;
@@ -152,17 +152,22 @@ Vec2 Layout::LayOutColumn(Node& node, const Rect& inner, bool place) {
         const Vec2 size = MeasureWithMargin(*child, width);
         needed = {std::max(needed.x, size.x), needed.y + size.y};
         if (child->style.yields) yielding += size.y;
+        filling += size.y * child->style.fills;
     }
     needed.y += Gaps(node.style, count);
     if (!place) return needed;
 
     const float spare = inner.Size().y - needed.y;
     const float squeeze = spare < 0 && yielding > 0 ? std::max(0.f, 1 + spare / yielding) : 1;
-    float y = inner.min.y + (growth > 0 ? 0 : std::max(0.f, spare) * node.style.justify);
+    // The fillers share the spare room in proportion to what each may take.
+    const float filled = growth > 0 || filling <= 0 ? 0 : std::clamp(spare, 0.f, filling);
+    float y = inner.min.y + (growth > 0 ? 0 : std::max(0.f, spare - filled) * node.style.justify);
     for (const auto& child : InFlow(node)) {
         const LayoutStyle& style = child->style;
+        const float natural = style.grow > 0 ? 0 : MeasureWithMargin(*child, width).y;
         const float height = style.grow > 0 ? std::max(0.f, spare) * style.grow / growth
-                                            : MeasureWithMargin(*child, width).y * (style.yields ? squeeze : 1);
+                                            : natural * (style.yields ? squeeze : 1) +
+                                                  (filled > 0 ? natural * style.fills * filled / filling : 0);
         Place(*child, {{inner.min.x, y}, {inner.max.x, y + height}});
         y += height + node.style.gap;
     }

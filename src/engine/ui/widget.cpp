@@ -70,6 +70,11 @@ Widget&& Widget::Aspect(float widthOverHeight) {
     return std::move(*this);
 }
 
+Widget&& Widget::Fill(float most) {
+    root->EditStyle().fills = most;
+    return std::move(*this);
+}
+
 Widget&& Widget::Grow(float share) {
     root->EditStyle().grow = share;
     return std::move(*this);

@@ -98,6 +98,9 @@ public:
     Widget&& MinSize(float width, float height);
     Widget&& Aspect(float widthOverHeight);
     Widget&& Grow(float share = 1);  // takes what its row or column has left
+    // In a column with room to spare, it grows by up to `most` of its own height, beside others that do, before the
+    // column justifies what is still left. Unlike Grow it never takes less than it needs, so it suits a list.
+    Widget&& Fill(float most = 0.5f);
     // Its place. An aligned widget keeps its own size instead of being stretched.
     Widget&& Align(Anchor anchor);
     Widget&& AlignX(float x);

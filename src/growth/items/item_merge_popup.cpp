@@ -24,7 +24,12 @@ int MaxGrade() {
 }  // namespace
 
 void ItemMergePopup::Build() {
-    Widget rows = Column(Repeat(kMaxMergeGrade, [this](int i) { return Embed(FIELD(MergeSlotList[i])); }));
+    // On a tall screen the grades take the room between them.
+    constexpr float kWholeRoom = 100, kRowGrowth = 0.5f;
+    Widget rows =
+        Column(Repeat(kMaxMergeGrade, [this](int i) { return Embed(FIELD(MergeSlotList[i])).Fill(kRowGrowth); }))
+            .Justify(0)
+            .Fill(kWholeRoom);
     Widget mergeAll = Row(kit::IconButton("Kit_left").OnPress(ACTION(SetMergeGradeDown)),
                           kit::Heading().Bind(FIELD(Label_MergeGrade)).Grow(),
                           kit::IconButton("Kit_right").OnPress(ACTION(SetMergeGradeUp)),

@@ -2,6 +2,7 @@
 #include "growth/common/confirm_panel.h"
 #include "meta/options/option_popup.h"
 #include "shell/kit/kit.h"
+#include "shell/kit/simple_message.h"
 
 namespace mirelo {
 namespace {
@@ -55,8 +56,10 @@ void OptionPopup::Build() {
 Widget OptionPopup::MakeProfile() {
     Widget id = Row(kit::Note("option_userid"), kit::Note().Bind(FIELD(Label_UserId))).Justify(0);
     Widget names = Column(kit::Title().TextAlign(0).Bind(FIELD(Label_NickName)), std::move(id));
+    // A name just given is read here.
     return kit::Card(Row(kit::Icon("Portrait_hero", kit::kLargeIcon), names.Gap(kit::kSmallGap).Grow(),
-                         kit::IconButton("Menu_nickname", kit::kMain).OnPress(ACTION(ButtonNicknamePopup))));
+                         kit::IconButton("Menu_nickname", kit::kMain).OnPress(ACTION(ButtonNicknamePopup))))
+        .With<KeptClearOfToasts>();
 }
 
 Widget OptionPopup::MakeSound() {

@@ -55,8 +55,10 @@ Widget Shelf(std::vector<Widget> cards) {
     return Grid(3, std::move(cards)).Justify(0.5f);
 }
 
+constexpr float kManyTimes = 100;
+
 Widget Page(Widget column) {
-    return Column(kit::List(std::move(column)).Grow());
+    return Column(kit::List(std::move(column).Fill(kManyTimes)).Grow());
 }
 
 }  // namespace mirelo::shop

@@ -31,7 +31,7 @@ Widget Banner(Color color, std::string_view titleKey, std::string_view textKey, 
 // Cards side by side, three to a row.
 Widget Shelf(std::vector<Widget> cards);
 
-// All of a tab: a list that scrolls.
+// All of a tab: a list that scrolls where it is too long, and where it is short lets the rows that Fill grow.
 Widget Page(Widget column);
 
 }  // namespace mirelo::shop

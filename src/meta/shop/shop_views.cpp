@@ -42,7 +42,7 @@ void ShopView_Gem::OnEnable() {
 }
 
 void ShopView_Package::Build() {
-    const auto package = [this](int i) { return Embed(FIELD(ShopPackageSlot[i]), product::kPackages[i].index); };
+    const auto package = [this](int i) { return Embed(FIELD(ShopPackageSlot[i]), product::kPackages[i].index).Fill(); };
     shop::Page(Column(Repeat(std::ssize(ShopPackageSlot), package), kit::Note("shop_nocharge"))).Into(node());
 }
 
@@ -54,7 +54,7 @@ void ShopView_Rebirth::Build() {
     Widget page = Column(shop::Banner(kit::kConfirm, "shop_rebirthshop", "shop_rebirthshop_description",
                                       kit::Bobbing(kit::Icon("Menu_rebirth", kit::kLargeIcon))));
     page.Add(Repeat(std::ssize(ShopRebirthProductSlot), [this](int i) {
-        return Embed(FIELD(ShopRebirthProductSlot[i]), product::kRebirthOffers[i].index);
+        return Embed(FIELD(ShopRebirthProductSlot[i]), product::kRebirthOffers[i].index).Fill();
     }));
     shop::Page(std::move(page)).Into(node());
 }

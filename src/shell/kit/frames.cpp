@@ -3,6 +3,7 @@
 #include "core/safe_area.h"
 #include "core/sound_manager.h"
 #include "shell/kit/buttons.h"
+#include "shell/kit/simple_message.h"
 
 namespace mirelo::kit {
 namespace {
@@ -11,8 +12,16 @@ constexpr float kDialogWidth = 1200, kSheetWidth = 1372;
 constexpr float kBelowResourceBar = 270;
 
 Widget Window(Node& root, std::string_view titleKey, Widget content, const FrameOptions& options) {
-    Widget window = Outlined(kPanel, 56).With<Blocker>().Pad(Insets{40, 104, 40, 40}).Add(std::move(content));
-    Widget title = Widget().With<Plate>(kMain).Pad(Insets{56, 10, 56, 22}).Add(Title(titleKey).Bind(options.title));
+    Widget window = Outlined(kPanel, 56)
+                        .With<Blocker>()
+                        .With<RatherClearOfToasts>()
+                        .Pad(Insets{40, 104, 40, 40})
+                        .Add(std::move(content));
+    Widget title = Widget()
+                       .With<Plate>(kMain)
+                       .With<KeptClearOfToasts>()
+                       .Pad(Insets{56, 10, 56, 22})
+                       .Add(Title(titleKey).Bind(options.title));
     // The title stands in a band of its own, so that a long one shrinks before it reaches the close button.
     window.Add(
         Stack(title.MinSize(560, 0).AlignX(0.5f)).Height(140).Cover().AlignY(0).Margin(Insets{150, -66, 150, 0}));

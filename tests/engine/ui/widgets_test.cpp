@@ -54,6 +54,26 @@ TEST_F(Widgets, RowsColumnsAndGridsShareOutTheirRoomAndFollowChanges) {
     EXPECT_EQ(RectOf("rest").min.y, 460);
 }
 
+// Rows that may fill share a column's spare room up to their limits, and what is left is justified; with no room to
+// spare they keep their own heights, as the rows of a list that scrolls must.
+TEST_F(Widgets, FillingRowsShareWhatIsSpareUpToTheirLimitAndNeverShrink) {
+    const auto place = [&](float height) {
+        engine.Scene().DestroyChildren();
+        Column(Widget("a").MinSize(0, 100).Fill(0.5f), Widget("b").MinSize(0, 300).Fill(0.5f),
+               Widget("c").MinSize(0, 100))
+            .Gap(0)
+            .Justify(0)
+            .Height(height)
+            .AlignY(0)
+            .Into(engine.Scene());
+        return std::tuple(RectOf("a").Size().y, RectOf("b").Size().y, RectOf("c").min.y);
+    };
+    EXPECT_EQ(place(500), std::tuple(100.f, 300.f, 400.f));
+    EXPECT_EQ(place(600), std::tuple(125.f, 375.f, 500.f)) << "in proportion to their heights";
+    EXPECT_EQ(place(2000), std::tuple(150.f, 450.f, 600.f)) << "no more than half again";
+    EXPECT_EQ(place(300), std::tuple(100.f, 300.f, 400.f)) << "overflowing, as in a list";
+}
+
 TEST_F(Widgets, OnlyTheTopmostThingHearsAPressAndADragIsNone) {
     int below = 0, above = 0;
     Counting(below).Into(engine.Scene());
@@ -163,6 +183,29 @@ TEST_F(Widgets, LinesBreakByTheRulesOfEachLanguage) {
         shaped.Shape(text);
         std::vector<size_t> letters;
         for (const auto& line : shaped.BreakLines(width)) letters.push_back(line.letters.size());
+        EXPECT_EQ(letters, expected) << text;
+    }
+}
+
+// As many lines as the greedy breaking, as even as whole words allow.
+TEST_F(Widgets, BalancedLinesComeOutEvenWithoutALoneLastCharacter) {
+    const struct {
+        const char* text;
+        float width;
+        std::vector<size_t> lettersByLine;
+    } cases[] = {
+        {"勇者は今日も走る", 7.5f, {4, 4}},  // greedy: seven and one
+        {"あいう。えお", 3.1f, {2, 2, 2}},   // greedy: two, three and one
+        {"不累，一點也不累。", 8.5f, {5, 4}},
+        {"ネコのクルミ", 5.1f, {3, 3}},   // the katakana words stay whole
+        {"one two three", 4.4f, {8, 5}},  // no narrower without breaking "three"
+        {"勇者", 100, {2}},
+    };
+    for (const auto& [text, width, expected] : cases) {
+        ShapedText shaped;
+        shaped.Shape(text);
+        std::vector<size_t> letters;
+        for (const auto& line : shaped.BreakBalanced(width)) letters.push_back(line.letters.size());
         EXPECT_EQ(letters, expected) << text;
     }
 }
