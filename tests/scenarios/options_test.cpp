@@ -84,6 +84,13 @@ TEST_F(Options, ALanguageThatDidNotReachTheProfileIsSentAtTheNextLogin) {
     EXPECT_THAT(sent, ElementsAre());
 }
 
+TEST_F(Options, ANewAccountSendsItsLanguageOnce) {
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(1);
+    EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"en\"")));
+}
+
 TEST_F(Options, OnlyNamesOfTheAcceptedCharactersReachTheBackend) {
     Open();
     game.Press("ButtonNicknamePopup");
