@@ -116,7 +116,10 @@ void Device::Poll() {
         const pid_t ended = waitpid(opener.process, &status, WNOHANG);
         if (ended == 0) return false;
         if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            spdlog::error("Cannot open {}: the opener ended with {}", opener.url, ended < 0 ? -1 : status);
+            const std::string end = ended < 0           ? "was lost"
+                                    : WIFEXITED(status) ? fmt::format("ended with status {}", WEXITSTATUS(status))
+                                                        : fmt::format("was stopped by signal {}", WTERMSIG(status));
+            spdlog::error("Cannot open {}: the opener {}", opener.url, end);
             failures.push_back(std::move(opener.failed));
         }
         return true;

@@ -14,6 +14,8 @@ constexpr int kRebirthsPerBoard = 5;
 constexpr char kNotRanked[] = "No Nickname -> No ranking";
 constexpr std::string_view kProfileLanguageUnsent = "ProfileLanguageUnsent";
 
+int profileLanguageSendings = 0;
+
 void MarkProfileLanguageUnsent(bool unsent) {
     LocalStore& store = LocalStore::Instance();
     store.SetBool(kProfileLanguageUnsent, unsent);
@@ -24,11 +26,12 @@ void MarkProfileLanguageUnsent(bool unsent) {
 
 void BackendController::SetProfileLanguage(const std::string& language) {
     // Stored, so that a language that did not reach the profile is sent again at the next login, if need be after a
-    // relaunch. Answers come in the order of the requests, so the last one tells.
+    // relaunch. Only the answer to the latest sending clears it: an earlier one may arrive after a later was sent.
     MarkProfileLanguageUnsent(true);
-    BackendClient::Instance().SetProfileLanguage(language, [language](const Reply<>& reply) {
+    const int sending = ++profileLanguageSendings;
+    BackendClient::Instance().SetProfileLanguage(language, [language, sending](const Reply<>& reply) {
         if (!reply) return FailureCallbackSetProfile(reply.error);
-        MarkProfileLanguageUnsent(false);
+        if (sending == profileLanguageSendings) MarkProfileLanguageUnsent(false);
         spdlog::debug("The profile's language is now {}", language);
     });
 }

@@ -116,7 +116,7 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");
     loginEnded.emit(LoginEnd::Ready);
-    RetryProfileLanguage();
+    if (!result.newlyCreated) RetryProfileLanguage();  // a new account has just sent it
     GetNewsData();
     SetRankingUpdateAndRankingRefresh(false);
 }

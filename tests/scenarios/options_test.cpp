@@ -84,6 +84,34 @@ TEST_F(Options, ALanguageThatDidNotReachTheProfileIsSentAtTheNextLogin) {
     EXPECT_THAT(sent, ElementsAre());
 }
 
+TEST_F(Options, ALaterLanguageThatFailsIsSentAgainThoughAnEarlierOneArrived) {
+    Open();
+    game.game().platform.requests.Intercept([](const ApiRequest& request) {
+        const bool japanese = request.path == api::kLanguage && request.body.find("\"ja\"") != std::string::npos;
+        return japanese ? std::optional(RequestFault::NoConnection()) : std::nullopt;
+    });
+    // Two choices within one round trip, as the language buttons make them: the first is answered after the second
+    // was sent.
+    for (const char* language : {"Korean", "Japanese"}) {
+        LocalizationManager::SetLanguageChange(language);
+        BackendController::Instance().SetProfileLanguageFromStore();
+    }
+    game.Wait(0.5);
+
+    game.Relaunch();
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(0.5);
+    EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ja\"")));
+}
+
+TEST_F(Options, ANewAccountSendsItsLanguageOnce) {
+    Record(api::kLanguage);
+    game.Login();
+    game.Wait(1);
+    EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"en\"")));
+}
+
 TEST_F(Options, OnlyNamesOfTheAcceptedCharactersReachTheBackend) {
     Open();
     game.Press("ButtonNicknamePopup");

@@ -132,6 +132,20 @@ TEST_F(Ranking, AFailedRefreshEndsTheWaitAndKeepsTheLastBoardUntilALaterOneComes
     EXPECT_THAT(Names(game), ElementsAre("Ana", "Bo"));
 }
 
+TEST_F(Ranking, AFailedRefreshClaimsNoLastBoardWhenNoneHasArrived) {
+    game.game().platform.requests.Intercept([](const ApiRequest& request) {
+        const bool isBoard = request.path == api::kLeaderboard || request.path == api::kOwnRank;
+        return isBoard ? std::optional(RequestFault::NoConnection()) : std::nullopt;
+    });
+    StartGrown(game, 0);
+    Open(game, "Button_Ranking");
+    LastRefreshed(GameRule::RankingRefreshTime);
+    game.Press("SetRankingRefresh");
+    game.WaitFor([&] { return !game.Shown("ServerLoading"); }, 30, "the answers");
+    EXPECT_EQ(Toast(), TextOf("ranking_refreshfailnone"));
+    EXPECT_EQ(game.Text("NoEntries"), TextOf("ranking_notarrived"));
+}
+
 TEST(SharedRanking, TwoPlayersOnARealServerSeeEachOther) {
     const TempDirectory home;
     BackendService service(home.path() / "server.db", [] { return DriverOptions().now; });

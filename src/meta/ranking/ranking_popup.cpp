@@ -118,7 +118,10 @@ void RankingPopup::OnBoardArrived(int listIndex) {
 void RankingPopup::OnRefreshed(bool succeeded) {
     Init();
     MainScene::Instance().ShowServerLoading(false);
-    if (!succeeded) ToastRefusal("ranking_refreshfail");
+    if (succeeded) return;
+    // Only a board that came once can be the last one received.
+    ToastRefusal(BackendController::Instance().hasBoardArrived[shownBoard] ? "ranking_refreshfail"
+                                                                           : "ranking_refreshfailnone");
 }
 
 }  // namespace mirelo
