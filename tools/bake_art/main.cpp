@@ -1,10 +1,14 @@
-// Bakes one SVG sheet into an atlas: a PNG, and a CSV that tells where each sprite lies in it.
+// Bakes one SVG sheet into an atlas: a PNG, a CSV that tells where each sprite lies in it, and the sprites' pixels
+// each on its own, premultiplied and compressed, so that the game reads only the sprites it shows.
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <stdexcept>
 
 #include <fmt/os.h>
 #include <stb/stb_rect_pack.h>
+#include <zstd.h>
 
 #include "bake_art/sheet.h"
 
@@ -12,6 +16,23 @@ namespace mirelo::bake {
 namespace {
 
 constexpr int kBorder = 1;
+constexpr int kCompressionLevel = 12;
+
+// The sprite's pixels with their colours multiplied by their alpha, as the game draws them, packed small.
+std::string Compressed(const Picture& picture) {
+    std::vector<Pixel> premultiplied(picture.pixels);
+    for (Pixel& p : premultiplied) {
+        const auto times = [&](int part) { return static_cast<std::uint8_t>((part * p.a + 127) / 255); };
+        p = {times(p.r), times(p.g), times(p.b), p.a};
+    }
+    const std::size_t bytes = premultiplied.size() * sizeof(Pixel);
+    std::string packed(ZSTD_compressBound(bytes), '\0');
+    const std::size_t length =
+        ZSTD_compress(packed.data(), packed.size(), premultiplied.data(), bytes, kCompressionLevel);
+    if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+    packed.resize(length);
+    return packed;
+}
 
 struct Packing {
     std::vector<stbrp_rect> places;  // in the order of the sprites, borders included
@@ -57,16 +78,22 @@ void Bake(const std::string& sheet, const std::string& atlasStem) {
     const Packing packing = Pack(sprites);
     Picture atlas{packing.width, packing.height};
     auto index = fmt::output_file(atlasStem + ".csv");
-    index.print("name,x,y,width,height,pivotX,pivotY,left,top,right,bottom\n");
+    index.print("name,x,y,width,height,pivotX,pivotY,left,top,right,bottom,offset,length\n");
+    std::ofstream pixels(atlasStem + ".sprites", std::ios::binary);
+    std::size_t offset = 0;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const Sprite& sprite = sprites[i];
         const int x = packing.places[i].x + kBorder;
         const int y = packing.places[i].y + kBorder;
         atlas.Paste(sprite.picture, x, y, kBorder);
         // Subtracting from zero, unlike negating, never prints "-0".
-        index.print("{},{},{},{},{},{},{},{}\n", sprite.name, x, y, sprite.picture.width, sprite.picture.height,
-                    0 - sprite.viewBox[0], 0 - sprite.viewBox[1], fmt::join(sprite.slice, ","));
+        const std::string packed = Compressed(sprite.picture);
+        pixels.write(packed.data(), static_cast<std::streamsize>(packed.size()));
+        index.print("{},{},{},{},{},{},{},{},{},{}\n", sprite.name, x, y, sprite.picture.width, sprite.picture.height,
+                    0 - sprite.viewBox[0], 0 - sprite.viewBox[1], fmt::join(sprite.slice, ","), offset, packed.size());
+        offset += packed.size();
     }
+    if (!pixels.flush()) throw std::runtime_error("cannot write " + atlasStem + ".sprites");
     atlas.SavePng(atlasStem + ".png");
 }
 
@@ -75,7 +102,7 @@ void Bake(const std::string& sheet, const std::string& atlasStem) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fmt::print(stderr, "usage: bake-art SHEET.svg ATLAS (writes ATLAS.png and ATLAS.csv)\n");
+        fmt::print(stderr, "usage: bake-art SHEET.svg ATLAS (writes ATLAS.png, ATLAS.csv and ATLAS.sprites)\n");
         return 2;
     }
     try {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/draw/bitmap.h"
 
 namespace mirelo {
 
@@ -15,10 +16,11 @@ struct SpriteAtlas;
 struct Sprite {
     std::string name;
     const SpriteAtlas* atlas;
-    glm::ivec2 corner;  // in the atlas
-    Vec2 size;          // its natural size: one pixel of the atlas is one canvas unit
-    Vec2 pivot;         // from its top left
-    Insets slice;       // the borders that keep their size in a nine-slice
+    glm::ivec2 corner;                           // in the atlas
+    Vec2 size;                                   // its natural size: one pixel of the atlas is one canvas unit
+    Vec2 pivot;                                  // from its top left
+    Insets slice;                                // the borders that keep their size in a nine-slice
+    std::size_t pixelsAt = 0, pixelsLength = 0;  // where its packed pixels lie in the atlas's file of sprites
 
     Rect Bounds() const { return {-pivot, size - pivot}; }
 };
@@ -26,7 +28,11 @@ struct Sprite {
 struct SpriteAtlas {
     std::filesystem::path picture;
     std::vector<Sprite> sprites;
+    std::filesystem::path pixels;  // each sprite's pixels on its own, premultiplied and packed
 };
+
+// Reads one sprite's pixels alone, which takes about as long as copying them; throws one readable line if it cannot.
+Bitmap ReadPixels(const Sprite& sprite);
 
 // Throws one readable line when the atlases are absent or damaged.
 const std::vector<SpriteAtlas>& SpriteAtlases();
