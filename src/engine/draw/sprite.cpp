@@ -1,5 +1,6 @@
 #include "engine/draw/sprite.h"
 
+#include <bit>
 #include <charconv>
 #include <fstream>
 #include <unordered_map>
@@ -42,7 +43,7 @@ void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
                                  .pivot = {number(5), number(6)},
                                  .slice = {number(7), number(8), number(9), number(10)},
                                  .pixelsAt = count(11),
-                                 .pixelsLength = count(12)});
+                                 .pixelsLength = {count(12), count(13), count(14), count(15)}});
     }
 }
 
@@ -60,13 +61,17 @@ const std::vector<SpriteAtlas>& SpriteAtlases() {
     return atlases;
 }
 
-Bitmap ReadPixels(const Sprite& sprite) {
+Bitmap ReadPixels(const Sprite& sprite, int factor) {
     const SpriteAtlas& atlas = *sprite.atlas;
-    std::string packed(sprite.pixelsLength, '\0');
+    const int level = std::countr_zero(static_cast<unsigned>(factor));
+    if (factor != 1 << level || factor > kMostReducedPixels) throw std::invalid_argument("no such reduction");
+    size_t at = sprite.pixelsAt;
+    for (int before = 0; before < level; ++before) at += sprite.pixelsLength[before];
+    std::string packed(sprite.pixelsLength[level], '\0');
     std::ifstream file(atlas.pixels, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(sprite.pixelsAt));
+    file.seekg(static_cast<std::streamoff>(at));
     file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
-    Bitmap bitmap(glm::ivec2(sprite.size));
+    Bitmap bitmap((glm::ivec2(sprite.size) + factor - 1) / factor);
     const size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
     const size_t made = file ? ZSTD_decompress(bitmap.pixels.data(), bytes, packed.data(), packed.size()) : 0;
     if (!file || ZSTD_isError(made) || made != bytes) {

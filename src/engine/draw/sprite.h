@@ -1,6 +1,7 @@
 // The baked atlases and the sprites in them. They are listed once per process; pixels are read when first drawn.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,11 +17,13 @@ struct SpriteAtlas;
 struct Sprite {
     std::string name;
     const SpriteAtlas* atlas;
-    glm::ivec2 corner;                           // in the atlas
-    Vec2 size;                                   // its natural size: one pixel of the atlas is one canvas unit
-    Vec2 pivot;                                  // from its top left
-    Insets slice;                                // the borders that keep their size in a nine-slice
-    std::size_t pixelsAt = 0, pixelsLength = 0;  // where its packed pixels lie in the atlas's file of sprites
+    glm::ivec2 corner;  // in the atlas
+    Vec2 size;          // its natural size: one pixel of the atlas is one canvas unit
+    Vec2 pivot;         // from its top left
+    Insets slice;       // the borders that keep their size in a nine-slice
+    // Where its packed pixels lie in the atlas's file of sprites: whole, then reduced by 2, 4 and 8, one after another.
+    std::size_t pixelsAt = 0;
+    std::array<std::size_t, 4> pixelsLength{};
 
     Rect Bounds() const { return {-pivot, size - pivot}; }
 };
@@ -31,8 +34,11 @@ struct SpriteAtlas {
     std::filesystem::path pixels;  // each sprite's pixels on its own, premultiplied and packed
 };
 
-// Reads one sprite's pixels alone, which takes about as long as copying them; throws one readable line if it cannot.
-Bitmap ReadPixels(const Sprite& sprite);
+inline constexpr int kMostReducedPixels = 8;
+
+// Reads one sprite's pixels alone, reduced by a `factor` of 1, 2, 4 or 8 as Bitmap::Reduced does it, which takes
+// about as long as copying them; throws one readable line if it cannot.
+Bitmap ReadPixels(const Sprite& sprite, int factor = 1);
 
 // Throws one readable line when the atlases are absent or damaged.
 const std::vector<SpriteAtlas>& SpriteAtlases();

@@ -60,11 +60,12 @@ const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnific
     const Key key{&sprite, static_cast<std::uint64_t>(factor << 2 | static_cast<int>(look))};
     if (const TextureRegion* found = Find(key)) return *found;
 
-    if (lastRead != &sprite) {
-        lastPixels = ReadPixels(sprite);
-        lastRead = &sprite;
+    const int baked = std::min(factor, kMostReducedPixels);
+    if (lastRead != &sprite || lastFactor != baked) {
+        lastPixels = ReadPixels(sprite, baked);
+        lastRead = &sprite, lastFactor = baked;
     }
-    Bitmap bitmap = lastPixels.Reduced({0, 0}, lastPixels.size, factor);
+    Bitmap bitmap = factor == baked ? lastPixels : lastPixels.Reduced({0, 0}, lastPixels.size, factor / baked);
     Restyle(bitmap, look);
     return Store(key, bitmap, sprite.size / static_cast<float>(factor));
 }

@@ -71,6 +71,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> regions;
     // The sprite read last, which its flash or glow often wants again at once.
     const Sprite* lastRead = nullptr;
+    int lastFactor = 1;
     Bitmap lastPixels;
     std::vector<Plot> freePlots;
     int pageCount = 0, pageBudget = 2;

@@ -74,7 +74,8 @@ TEST(TextureCacheTest, SizesThePagesFromThePictureAndStartsAfreshWhenThatChanges
     EXPECT_EQ(surface.uploads.size(), 2u);
 }
 
-// A sprite is read on its own in the attempt that first shows it, and its pixels are the atlas's, premultiplied.
+// A sprite is read on its own in the attempt that first shows it, at about the size it is shown, and its pixels are
+// the atlas's, premultiplied and reduced as the cache would reduce them.
 TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
     NotingSurface surface;
     TextureCache cache(surface);
@@ -82,19 +83,20 @@ TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
         const Sprite* sprite = FindSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
         const Bitmap atlas = Bitmap::LoadPng(sprite->atlas->picture);
-        cache.BeginPicture({1080, 1920});
-        EXPECT_FALSE(cache.OfSprite(*sprite, 1, SpriteLook::Plain).uv.Empty()) << name;
-        EXPECT_FALSE(cache.MakeRoom());
+        for (const auto& [magnification, factor] : {std::pair(1.f, 1), std::pair(0.25f, 4), std::pair(0.1f, 8)}) {
+            cache.BeginPicture({1080, 1920});
+            EXPECT_FALSE(cache.OfSprite(*sprite, magnification, SpriteLook::Plain).uv.Empty()) << name;
+            EXPECT_FALSE(cache.MakeRoom());
 
-        const Bitmap& shown = surface.lastUpload;
-        ASSERT_EQ(shown.size, glm::ivec2(sprite->size) + 2) << name;
-        int differ = 0;
-        for (int y = 0; y < shown.size.y - 2; ++y) {
-            for (int x = 0; x < shown.size.x - 2; ++x) {
-                differ += shown.At(x + 1, y + 1) != atlas.At(sprite->corner.x + x, sprite->corner.y + y);
+            const Bitmap expected = atlas.Reduced(sprite->corner, sprite->size, factor);
+            const Bitmap& shown = surface.lastUpload;
+            ASSERT_EQ(shown.size, expected.size + 2) << name << " by " << factor;
+            int differ = 0;
+            for (int y = 0; y < expected.size.y; ++y) {
+                for (int x = 0; x < expected.size.x; ++x) differ += shown.At(x + 1, y + 1) != expected.At(x, y);
             }
+            EXPECT_EQ(differ, 0) << name << " by " << factor;
         }
-        EXPECT_EQ(differ, 0) << name;
     }
 }
 
@@ -106,7 +108,7 @@ TEST(TextureCacheTest, ReportsASpriteThatCannotBeRead) {
     SpriteAtlas absent{directory / "absent.png", {}, directory / "absent.sprites"},
         damaged{directory / "damaged.png", {}, directory / "damaged.sprites"};
     for (const SpriteAtlas* atlas : {&absent, &damaged}) {
-        const Sprite sprite{.name = "Ghost", .atlas = atlas, .size = {8, 8}, .pixelsLength = 18};
+        const Sprite sprite{.name = "Ghost", .atlas = atlas, .size = {8, 8}, .pixelsLength = {18}};
         cache.BeginPicture({540, 960});
         EXPECT_THAT([&] { cache.OfSprite(sprite, 1, SpriteLook::Plain); },
                     ::testing::ThrowsMessage<std::runtime_error>(
