@@ -1,5 +1,6 @@
-// The game in a real window of 540x960: its pace, what a picture costs beside a bare SDL window that blends four
-// full-window layers, the memory it takes beyond a bare window, and how soon a launch shows its first picture.
+// The game in a real window of 540x960, in the late battle and in busy play: its pace and its late pictures beside a
+// bare SDL window that blends four full-window layers, what a picture costs beside that, the memory it takes beyond a
+// bare window, and how soon a launch shows its first picture.
 // The bare window is a program of its own, and so is the game whenever its memory is counted.
 #include <chrono>
 #include <cstdio>
