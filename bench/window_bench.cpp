@@ -1,10 +1,12 @@
-// The game in a real window of 540x960: its pace, what a picture costs beside a bare SDL window that blends four
-// full-window layers, the memory it takes beyond a bare window, and how soon a launch shows its first picture.
+// The game in a real window of 540x960, in the late battle and in busy play: its pace and its late pictures beside a
+// bare SDL window that blends four full-window layers, what a picture costs beside that, the memory it takes beyond a
+// bare window, and how soon a launch shows its first picture.
 // The bare window is a program of its own, and so is the game whenever its memory is counted.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -12,10 +14,13 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <spawn.h>
+#include <spdlog/spdlog.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include "battle/stage/game_manager.h"
+#include "data/data_table_manager.h"
 #include "driver/driver.h"
 #include "driver/players.h"
 #include "engine/draw/window.h"
@@ -75,8 +80,44 @@ Figures Measure(const std::string& command) {
     return ReadFigures(lines);
 }
 
-// Runs in the process of its own: a grown player fights at stage 300, where most happens on screen.
-void LateBattleInAFreshWindow(benchmark::State& state) {
+// What a player does during the measured seconds, at the second given; each step presses through the driver, which
+// runs the frames that a press takes.
+struct Step {
+    double second;
+    std::function<void(Driver&)> act;
+};
+
+std::function<void(Driver&)> Press(std::string path) {
+    return [path](Driver& driver) { driver.Press(path); };
+}
+
+void Back(Driver& driver) {
+    driver.Back();
+}
+
+// Opens the hero's items, the companions and the shop, fights on into the next region, and enters a dungeon.
+std::vector<Step> BusyPlay() {
+    return {{0.5, Press("Button_Character")},
+            {1.2, Press("ShowCharacterView[1]")},
+            {1.9, Press("ShowCharacterView[2]")},
+            {2.6, Back},
+            {3.0, Press("Button_Pet")},
+            {3.7, Press("Button_Spirit")},
+            {4.4, Back},
+            {4.8, Press("Button_Shop")},
+            {5.5, Back},
+            {6.0, Press("Button_Dungeon")},
+            {6.6, Press("ShowDungeonEnterPopup[0]")},
+            {7.2, Press("Button_Challenge")}};
+}
+
+int MapShown() {
+    return DataTableManager::Instance().StageTableDic[GameManager::Instance().stage].mapindex;
+}
+
+// Runs in the process of its own: a grown player fights at stage 300, where most happens on screen, and the boss
+// there leads into the next region.
+void InAFreshWindow(benchmark::State& state, const std::vector<Step>& steps) {
     for (auto _ : state) {
         Window window("Mirelo");
         Driver driver;
@@ -90,7 +131,10 @@ void LateBattleInAFreshWindow(benchmark::State& state) {
         Clock::time_point last{};
         Clock::duration longestGap{};
         std::optional<double> cpuFrom;
-        long pictures = 0, late = 0;
+        long pictures = 0, late = 0, missed = 0;
+        size_t nextStep = 0;
+        std::set<int> maps{MapShown()};
+        bool enteredADungeon = false;
         sigc::connection counter = window.pictureShown.connect([&] {
             const Clock::time_point now = Clock::now();
             if (!cpuFrom) {
@@ -102,6 +146,17 @@ void LateBattleInAFreshWindow(benchmark::State& state) {
             longestGap = std::max(longestGap, now - last);
             late += now - last > std::chrono::milliseconds(30);
             last = now;
+            maps.insert(MapShown());
+            enteredADungeon = enteredADungeon || GameManager::Instance().curGameState == GameManager::GameState::Raid;
+            if (nextStep < steps.size() && now - from >= std::chrono::duration<double>(steps[nextStep].second)) {
+                try {
+                    steps[nextStep].act(driver);
+                } catch (const std::exception& error) {
+                    spdlog::error("the bench could not go on: {}", error.what());
+                    ++missed;
+                }
+                ++nextStep;
+            }
             if (now - from >= std::chrono::duration<double>(kMeasuredSeconds)) Engine::Instance().RequestQuit();
         });
         window.Run();
@@ -114,20 +169,24 @@ void LateBattleInAFreshWindow(benchmark::State& state) {
             << "cpu_us_per_frame " << 1e6 * cpu / static_cast<double>(std::max(1L, pictures)) << '\n'
             << "longest_gap_ms " << std::chrono::duration<double, std::milli>(longestGap).count() << '\n'
             << "gaps_over_30_ms " << late << '\n'
+            << "missed_steps " << missed << '\n'
+            << "maps_shown " << maps.size() << '\n'
+            << "entered_a_dungeon " << enteredADungeon << '\n'
             << "resident_kb " << ResidentKilobytes() << '\n'
             << "heap_kb " << static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / 1024 << '\n';
     }
 }
 
-void LateBattleInAWindow(benchmark::State& state) try {
+// The game in its window beside the bare loop, each in a process of its own; `name` is the game's run.
+void InAWindow(benchmark::State& state, const char* name) try {
     for (auto _ : state) {
         const TempDirectory directory;
         const std::filesystem::path file = directory.path() / "figures";
         const std::string bare = Beside("mirelo-bare-window").string();
         const Figures empty = Measure(bare + " --layers 0 --seconds 3");
         const Figures blending = Measure(fmt::format("{} --layers 4 --seconds {}", bare, kMeasuredSeconds));
-        Measure(fmt::format("{}={} {} --benchmark_filter=^LateBattleInAFreshWindow/ >/dev/null 2>&1", kFiguresFile,
-                            file.string(), Beside("mirelo-bench").string()));
+        Measure(fmt::format("{}={} {} --benchmark_filter=^{}/ >/dev/null 2>&1", kFiguresFile, file.string(),
+                            Beside("mirelo-bench").string(), name));
         std::ifstream figures(file);
         const Figures game = ReadFigures(figures);
         if (!game.contains("resident_kb")) throw std::runtime_error("the game window measured nothing");
@@ -135,14 +194,21 @@ void LateBattleInAWindow(benchmark::State& state) try {
         state.counters["frames_per_second"] = game.at("frames_per_second");
         state.counters["longest_gap_ms"] = game.at("longest_gap_ms");
         state.counters["gaps_over_30_ms"] = game.at("gaps_over_30_ms");
+        state.counters["bare_longest_gap_ms"] = blending.at("longest_gap_ms");
+        state.counters["bare_gaps_over_30_ms"] = blending.at("gaps_over_30_ms");
         state.counters["frame_cpu_us"] = game.at("cpu_us_per_frame");
         state.counters["bare_frame_cpu_us"] = blending.at("cpu_us_per_frame");
         state.counters["bare_frames_per_second"] = blending.at("frames_per_second");
         state.counters["times_bare_frame"] = game.at("cpu_us_per_frame") / blending.at("cpu_us_per_frame");
         state.counters["extra_resident_MB"] = (game.at("resident_kb") - empty.at("resident_kb")) / 1024;
         state.counters["heap_MB"] = game.at("heap_kb") / 1024;
+        state.counters["maps_shown"] = game.at("maps_shown");
+        state.counters["entered_a_dungeon"] = game.at("entered_a_dungeon");
+        if (game.at("missed_steps") > 0) throw std::runtime_error("the player could not do all that the bench asks");
     }
-    state.SetLabel("target: 50 frames a second, times_bare_frame at most 1.5, extra_resident_MB at most 120");
+    state.SetLabel(
+        "target: 50 frames a second, at most 2 gaps over 30 ms more than the bare loop, none over 50 ms, "
+        "times_bare_frame at most 1.5, extra_resident_MB at most 120");
 } catch (const std::exception& error) {
     state.SkipWithError(error.what());
 }
@@ -208,13 +274,14 @@ void LaunchToFirstPicture(benchmark::State& state) try {
 
 [[maybe_unused]] const bool kRegistered = [] {
     if (std::getenv(kFiguresFile)) {
-        benchmark::RegisterBenchmark("LateBattleInAFreshWindow", LateBattleInAFreshWindow)->Iterations(1);
+        benchmark::RegisterBenchmark("LateBattleInAFreshWindow", InAFreshWindow, std::vector<Step>())->Iterations(1);
+        benchmark::RegisterBenchmark("BusyPlayInAFreshWindow", InAFreshWindow, BusyPlay())->Iterations(1);
         return true;
     }
-    benchmark::RegisterBenchmark("LateBattleInAWindow", LateBattleInAWindow)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond)
-        ->UseRealTime();
+    for (const auto& [name, run] : {std::pair("LateBattleInAWindow", "LateBattleInAFreshWindow"),
+                                    std::pair("BusyPlayInAWindow", "BusyPlayInAFreshWindow")}) {
+        benchmark::RegisterBenchmark(name, InAWindow, run)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    }
     benchmark::RegisterBenchmark("LaunchToFirstPicture", LaunchToFirstPicture)
         ->Iterations(5)
         ->UseManualTime()

@@ -21,16 +21,16 @@ endfunction()
 add_executable(bake-art tools/bake_art/main.cpp tools/bake_art/picture.cpp tools/bake_art/sheet.cpp)
 target_include_directories(bake-art PRIVATE tools)
 target_compile_options(bake-art PRIVATE -O2)
-target_link_libraries(bake-art PRIVATE PkgConfig::RSVG fmt::fmt)
+target_link_libraries(bake-art PRIVATE PkgConfig::RSVG PkgConfig::ZSTD fmt::fmt)
 
 file(GLOB sheets CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets/art assets/art/*/*.svg)
 foreach(sheet IN LISTS sheets)
   string(REGEX REPLACE "(.*)/(.*)\\.svg" "${baked}/atlases/\\1-\\2" atlas ${sheet})
-  add_custom_command(OUTPUT ${atlas}.png ${atlas}.csv
+  add_custom_command(OUTPUT ${atlas}.png ${atlas}.csv ${atlas}.sprites
                      COMMAND bake-art ${CMAKE_SOURCE_DIR}/assets/art/${sheet} ${atlas}
                      DEPENDS bake-art assets/art/${sheet}
                      COMMENT "Baking ${sheet}" VERBATIM)
-  list(APPEND atlases ${atlas}.png ${atlas}.csv)
+  list(APPEND atlases ${atlas}.png ${atlas}.csv ${atlas}.sprites)
 endforeach()
 mirelo_keep_only(${baked}/atlases ${atlases})
 

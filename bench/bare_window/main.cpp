@@ -85,20 +85,28 @@ int main(int argc, char** argv) {
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(warmUp));
     const Clock::time_point until =
         from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    Clock::time_point next = start;
-    Clock::duration busy{};
-    long frames = 0;
+    Clock::time_point next = start, lastShown{};
+    Clock::duration busy{}, longestGap{};
+    long frames = 0, late = 0;
     double cpuFrom = 0;
     bool measuring = false;
     for (bool open = true; open && Clock::now() < until;) {
-        if (!measuring && Clock::now() >= from) measuring = true, cpuFrom = CpuSeconds(), frames = 0, busy = {};
+        if (!measuring && Clock::now() >= from) {
+            measuring = true, cpuFrom = CpuSeconds(), frames = 0, busy = {}, lastShown = Clock::now();
+        }
         const Clock::time_point began = Clock::now();
         for (SDL_Event event; SDL_PollEvent(&event);) open = open && event.type != SDL_QUIT;
         SDL_SetRenderDrawColor(renderer, 30, 40, 60, 255);
         SDL_RenderClear(renderer);
         for (SDL_Texture* texture : textures) SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
-        busy += Clock::now() - began;
+        const Clock::time_point shown = Clock::now();
+        busy += shown - began;
+        if (measuring) {
+            longestGap = std::max(longestGap, shown - lastShown);
+            late += shown - lastShown > std::chrono::milliseconds(30);
+            lastShown = shown;
+        }
         ++frames;
         next = std::max(next + kFrame, Clock::now() - kFrame);
         std::this_thread::sleep_until(next);
@@ -113,6 +121,8 @@ int main(int argc, char** argv) {
     std::printf("cpu_us_per_frame %.1f\n", 1e6 * cpu / static_cast<double>(frames));
     std::printf("busy_us_per_frame %.1f\n",
                 std::chrono::duration<double, std::micro>(busy).count() / static_cast<double>(frames));
+    std::printf("gaps_over_30_ms %ld\n", late);
+    std::printf("longest_gap_ms %.1f\n", std::chrono::duration<double, std::milli>(longestGap).count());
     std::printf("resident_kb %ld\n", ResidentKilobytes());
     for (SDL_Texture* texture : textures) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);

@@ -34,7 +34,7 @@ void Painter::DrawScene() {
     const Screen& screen = Screen::Instance();
     canvasCorner = screen.CanvasInPixels().min;
     pixelsPerUnit = screen.PixelsPerUnit();
-    textures.BeginPicture();
+    textures.BeginPicture(glm::ivec2(screen.CanvasInPixels().Size()));
     do {
         list.vertices.clear();
         list.indices.clear();

@@ -29,11 +29,11 @@ glm::vec4 Parts(Pixel p) {
 }
 
 glm::vec4 Sample(const Bitmap& page, Vec2 uv) {
-    const float u = std::clamp(uv.x * kPageSize.x - 0.5f, 0.f, kPageSize.x - 1.001f);
-    const float v = std::clamp(uv.y * kPageSize.y - 0.5f, 0.f, kPageSize.y - 1.001f);
+    const float u = std::clamp(uv.x * page.size.x - 0.5f, 0.f, page.size.x - 1.001f);
+    const float v = std::clamp(uv.y * page.size.y - 0.5f, 0.f, page.size.y - 1.001f);
     const int x = static_cast<int>(u), y = static_cast<int>(v);
     const float fx = u - x, fy = v - y;
-    const Pixel *upper = &page.At(x, y), *lower = upper + kPageSize.x;
+    const Pixel *upper = &page.At(x, y), *lower = upper + page.size.x;
     return (Parts(upper[0]) * (1 - fx) + Parts(upper[1]) * fx) * (1 - fy) +
            (Parts(lower[0]) * (1 - fx) + Parts(lower[1]) * fx) * fy;
 }
@@ -41,7 +41,7 @@ glm::vec4 Sample(const Bitmap& page, Vec2 uv) {
 }  // namespace
 
 void PictureSurface::Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) {
-    while (std::ssize(pages) <= page) pages.emplace_back(kPageSize);
+    while (std::ssize(pages) <= page) pages.emplace_back(PageSize());
     for (int y = 0; y < bitmap.size.y; ++y) {
         std::copy_n(&bitmap.At(0, y), bitmap.size.x, &pages[page].At(corner.x, corner.y + y));
     }

@@ -14,6 +14,7 @@ public:
     void Draw(const DrawList& list) override;
 
 private:
+    void DropPages() override { pages.clear(); }
     void FillTriangle(const Bitmap& page, const Rect& clip, const Vertex* a, const Vertex* b, const Vertex* c);
 
     Bitmap picture;

@@ -1,9 +1,12 @@
 #include "engine/draw/sprite.h"
 
+#include <bit>
 #include <charconv>
+#include <fstream>
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <zstd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/missing.h"
@@ -13,7 +16,10 @@ namespace {
 
 void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
     atlas.picture = std::filesystem::path(list).replace_extension(".png");
-    if (!std::filesystem::exists(atlas.picture)) throw std::runtime_error("cannot read " + atlas.picture.string());
+    atlas.pixels = std::filesystem::path(list).replace_extension(".sprites");
+    for (const std::filesystem::path& file : {atlas.picture, atlas.pixels}) {
+        if (!std::filesystem::exists(file)) throw std::runtime_error("cannot read " + file.string());
+    }
 
     const CsvRows rows = ReadCsv(list);
     for (size_t row = 1; row < rows.size(); ++row) {
@@ -23,12 +29,21 @@ void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
             if (std::from_chars(cell.begin(), cell.end(), value).ec == std::errc()) return value;
             throw std::runtime_error(fmt::format("{}, row {}: '{}' is no number", list.string(), row + 1, cell));
         };
+        const auto count = [&](size_t column) {
+            const std::string_view cell = column < rows[row].size() ? rows[row][column] : std::string_view();
+            size_t value = 0;
+            const auto [end, error] = std::from_chars(cell.begin(), cell.end(), value);
+            if (error == std::errc() && end == cell.end()) return value;
+            throw std::runtime_error(fmt::format("{}, row {}: '{}' is no count", list.string(), row + 1, cell));
+        };
         atlas.sprites.push_back({.name = rows[row].at(0),
                                  .atlas = &atlas,
                                  .corner = {number(1), number(2)},
                                  .size = {number(3), number(4)},
                                  .pivot = {number(5), number(6)},
-                                 .slice = {number(7), number(8), number(9), number(10)}});
+                                 .slice = {number(7), number(8), number(9), number(10)},
+                                 .pixelsAt = count(11),
+                                 .pixelsLength = {count(12), count(13), count(14), count(15)}});
     }
 }
 
@@ -44,6 +59,25 @@ const std::vector<SpriteAtlas>& SpriteAtlases() {
         return all;
     }();
     return atlases;
+}
+
+Bitmap ReadPixels(const Sprite& sprite, int factor) {
+    const SpriteAtlas& atlas = *sprite.atlas;
+    const int level = std::countr_zero(static_cast<unsigned>(factor));
+    if (factor != 1 << level || factor > kMostReducedPixels) throw std::invalid_argument("no such reduction");
+    size_t at = sprite.pixelsAt;
+    for (int before = 0; before < level; ++before) at += sprite.pixelsLength[before];
+    std::string packed(sprite.pixelsLength[level], '\0');
+    std::ifstream file(atlas.pixels, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(at));
+    file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+    Bitmap bitmap((glm::ivec2(sprite.size) + factor - 1) / factor);
+    const size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
+    const size_t made = file ? ZSTD_decompress(bitmap.pixels.data(), bytes, packed.data(), packed.size()) : 0;
+    if (!file || ZSTD_isError(made) || made != bytes) {
+        throw std::runtime_error(fmt::format("cannot read {} from {}", sprite.name, atlas.pixels.string()));
+    }
+    return bitmap;
 }
 
 const Sprite* FindSprite(std::string_view name) {

@@ -9,7 +9,8 @@
 
 namespace mirelo {
 
-inline constexpr glm::ivec2 kPageSize{4096, 4096};
+// The largest texture page; a smaller window takes smaller ones.
+inline constexpr int kLargestPage = 4096;
 
 struct Vertex {
     Vec2 position;  // in pixels
@@ -35,6 +36,18 @@ public:
     virtual void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) = 0;
     // Clears to black first.
     virtual void Draw(const DrawList& list) = 0;
+
+    glm::ivec2 PageSize() const { return pageSize; }
+    // Lets go of every page; those made from now on have this size.
+    void ResizePages(glm::ivec2 size) {
+        pageSize = size;
+        DropPages();
+    }
+
+private:
+    virtual void DropPages() {}
+
+    glm::ivec2 pageSize{kLargestPage};
 };
 
 }  // namespace mirelo

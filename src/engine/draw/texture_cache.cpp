@@ -1,14 +1,16 @@
 #include "engine/draw/texture_cache.h"
 
-#include <atomic>
-#include <exception>
-#include <thread>
+#include <bit>
+#include <tuple>
 
 namespace mirelo {
 namespace {
 
 constexpr int kMaxReduction = 8;
-constexpr int kPicturesToKeepAtlases = 25;
+constexpr int kPicturesBeforeAnotherPage = 25;
+constexpr int kSmallestPage = 1024;
+// A second page is begun only when the first is full of what the picture shows, or too cut up to hold what it needs.
+constexpr int kPagesAtFirst = 2;
 
 void Restyle(Bitmap& bitmap, SpriteLook look) {
     if (look == SpriteLook::Plain) return;
@@ -20,52 +22,57 @@ void Restyle(Bitmap& bitmap, SpriteLook look) {
 
 }  // namespace
 
-void TextureCache::BeginPicture() {
-    if (++picturesSinceDecoded == kPicturesToKeepAtlases) decoded.clear();
+void TextureCache::BeginPicture(glm::ivec2 picture) {
+    const int wanted = std::max({picture.x, picture.y, static_cast<int>(2 * std::sqrt(1. * picture.x * picture.y))});
+    const int side =
+        std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted))), kSmallestPage, kLargestPage);
+    if (surface.PageSize() != glm::ivec2(side)) {
+        Empty();
+        pageBudget = kPagesAtFirst;
+        surface.ResizePages(glm::ivec2(side));
+    }
     ++picturesSinceEmptied;
+    ++pictureNumber;
+    lastRead = nullptr;
+    lastPixels = {};
 }
 
 bool TextureCache::MakeRoom() {
-    if (!wanted.empty()) {
-        DecodeWanted();
-        if (pageCount <= pageBudget) return true;
-    }
     if (pageCount <= pageBudget) return false;
     // Mostly the pages are full of what is no longer shown. If they fill again at once, one screen needs more.
-    if (picturesSinceEmptied < kPicturesToKeepAtlases) ++pageBudget;
+    if (picturesSinceEmptied < kPicturesBeforeAnotherPage) ++pageBudget;
+    Empty();
+    return true;
+}
+
+void TextureCache::Empty() {
     regions.clear();
     freePlots.clear();
     pageCount = picturesSinceEmptied = 0;
-    return true;
 }
 
 const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnification, SpriteLook look) {
     int factor = 1;
     while (factor < kMaxReduction && magnification * factor <= 0.5f) factor *= 2;
-    while (sprite.size.x / factor > kPageSize.x - 4 || sprite.size.y / factor > kPageSize.y - 4) factor *= 2;
+    const glm::ivec2 page = surface.PageSize();
+    while (sprite.size.x / factor > page.x - 4 || sprite.size.y / factor > page.y - 4) factor *= 2;
 
     const Key key{&sprite, static_cast<std::uint64_t>(factor << 2 | static_cast<int>(look))};
-    if (const auto found = regions.find(key); found != regions.end()) return found->second;
+    if (const TextureRegion* found = Find(key)) return *found;
 
-    const auto found = decoded.find(sprite.atlas);
-    if (found == decoded.end()) {
-        static const TextureRegion kNothing;
-        if (std::ranges::find(wanted, sprite.atlas) == wanted.end()) wanted.push_back(sprite.atlas);
-        return kNothing;
+    const int baked = std::min(factor, kMostReducedPixels);
+    if (lastRead != &sprite || lastFactor != baked) {
+        lastPixels = ReadPixels(sprite, baked);
+        lastRead = &sprite, lastFactor = baked;
     }
-    picturesSinceDecoded = 0;
-    const Bitmap& atlas = found->second;
-    if (!Rect{{0, 0}, atlas.size + 1}.Contains(Vec2(sprite.corner) + sprite.size)) {
-        throw std::runtime_error(sprite.atlas->picture.string() + " does not hold " + sprite.name);
-    }
-    Bitmap bitmap = atlas.Reduced(sprite.corner, sprite.size, factor);
+    Bitmap bitmap = factor == baked ? lastPixels : lastPixels.Reduced({0, 0}, lastPixels.size, factor / baked);
     Restyle(bitmap, look);
     return Store(key, bitmap, sprite.size / static_cast<float>(factor));
 }
 
 const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outlinePixels) {
     const Key key{glyph.face, std::uint64_t{glyph.index} << 32 | pixelSize << 12 | outlinePixels};
-    if (const auto found = regions.find(key); found != regions.end()) return found->second;
+    if (const TextureRegion* found = Find(key)) return *found;
 
     const GlyphPicture picture = RenderGlyph(glyph, pixelSize, outlinePixels);
     TextureRegion& region = Store(key, picture.bitmap, picture.bitmap.size);
@@ -75,7 +82,7 @@ const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outli
 
 const TextureRegion& TextureCache::OfDisc(int radius) {
     const Key key{nullptr, static_cast<std::uint64_t>(radius)};
-    if (const auto found = regions.find(key); found != regions.end()) return found->second;
+    if (const TextureRegion* found = Find(key)) return *found;
 
     Bitmap disc(glm::ivec2(2 * radius + 2));
     for (int y = 0; y < disc.size.y; ++y) {
@@ -89,32 +96,11 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
     return Store(key, disc, disc.size);
 }
 
-// A new screen often wants several large atlases at once, and each takes a while to decode, so they are decoded side
-// by side (libpng keeps no state between two reads).
-void TextureCache::DecodeWanted() {
-    std::vector<Bitmap> bitmaps(wanted.size());
-    std::vector<std::exception_ptr> errors(wanted.size());
-    std::atomic<size_t> next = 0;
-    const auto decode = [&] {
-        for (size_t i; (i = next++) < wanted.size();) {
-            try {
-                bitmaps[i] = Bitmap::LoadPng(wanted[i]->picture);
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        const size_t helpers = std::min<size_t>(wanted.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-        std::vector<std::jthread> threads;
-        for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
-        decode();
-    }
-    const std::vector<const SpriteAtlas*> atlases = std::exchange(wanted, {});
-    for (size_t i = 0; i < atlases.size(); ++i) {
-        if (errors[i]) std::rethrow_exception(errors[i]);
-        decoded.emplace(atlases[i], std::move(bitmaps[i]));
-    }
+const TextureRegion* TextureCache::Find(Key key) {
+    const auto found = regions.find(key);
+    if (found == regions.end()) return nullptr;
+    found->second.shownIn = pictureNumber;
+    return &found->second.region;
 }
 
 TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
@@ -123,18 +109,62 @@ TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
     if (plot.page < pageBudget) surface.Upload(plot.page, plot.corner, bordered);
 
     const Vec2 inner = plot.corner + 1;
-    return regions[key] = {plot.page, {inner / Vec2(kPageSize), (inner + extent) / Vec2(kPageSize)}};
+    const Vec2 page = surface.PageSize();
+    return (regions[key] = {{plot.page, {inner / page, (inner + extent) / page}}, plot, pictureNumber}).region;
 }
 
-// Cuts it from the corner of the smallest free plot that holds it, so that the large ones stay whole.
-TextureCache::Plot TextureCache::TakePlot(glm::ivec2 size) {
+TextureCache::Plot* TextureCache::SmallestFreePlot(glm::ivec2 size) {
     const auto area = [](glm::ivec2 sides) { return sides.x * sides.y; };
     Plot* best = nullptr;
     for (Plot& plot : freePlots) {
         const bool holds = plot.size.x >= size.x && plot.size.y >= size.y;
         if (holds && (!best || area(plot.size) < area(best->size))) best = &plot;
     }
-    if (!best) best = &freePlots.emplace_back(Plot{pageCount++, {}, kPageSize});
+    return best;
+}
+
+void TextureCache::FreeUnshownSince(int since) {
+    std::erase_if(regions, [&](const auto& entry) {
+        if (entry.second.shownIn >= since) return false;
+        freePlots.push_back(entry.second.plot);
+        return true;
+    });
+    // Two free plots side by side with a whole edge in common make one, so that large sprites find room again. Sorted
+    // along rows, then along columns, neighbours are next to each other.
+    for (size_t before = 0; before != freePlots.size();) {
+        before = freePlots.size();
+        for (const int along : {0, 1}) {
+            const int across = 1 - along;
+            std::ranges::sort(freePlots, {}, [&](const Plot& p) {
+                return std::tuple(p.page, p.corner[across], p.size[across], p.corner[along]);
+            });
+            std::vector<Plot> joined;
+            for (const Plot& plot : freePlots) {
+                Plot* last = joined.empty() ? nullptr : &joined.back();
+                if (last && last->page == plot.page && last->corner[across] == plot.corner[across] &&
+                    last->size[across] == plot.size[across] &&
+                    last->corner[along] + last->size[along] == plot.corner[along]) {
+                    last->size[along] += plot.size[along];
+                } else {
+                    joined.push_back(plot);
+                }
+            }
+            freePlots = std::move(joined);
+        }
+    }
+}
+
+// Cuts it from the corner of the smallest free plot that holds it, so that the large ones stay whole. When the pages
+// are full, what has long been out of sight makes room first, then all that this picture does not show, and only
+// then does another page begin; that one is in the budget only when a single screen needs it.
+TextureCache::Plot TextureCache::TakePlot(glm::ivec2 size) {
+    Plot* best = SmallestFreePlot(size);
+    for (const int since : {pictureNumber - kPicturesBeforeAnotherPage, pictureNumber}) {
+        if (best) break;
+        FreeUnshownSince(since);
+        best = SmallestFreePlot(size);
+    }
+    if (!best) best = &freePlots.emplace_back(Plot{pageCount++, {}, surface.PageSize()});
 
     const Plot whole = *best;
     const glm::ivec2 rest = whole.size - size;

@@ -24,12 +24,15 @@ class TextureCache {
 public:
     explicit TextureCache(Surface& surface) : surface(surface) {}
 
-    void BeginPicture();
-    // Ends an attempt at a picture, and is true if it must be drawn again: when something did not fit, all regions are
-    // void; when sprites of atlases not yet decoded were asked for, those atlases are now decoded, side by side.
+    // With the size in pixels of the picture to come. A page is square and holds about four such pictures, and the
+    // longest side of one whole; a picture that needs pages of another size voids all regions.
+    void BeginPicture(glm::ivec2 picture);
+    // Ends an attempt at a picture, and is true if it must be drawn again, since something did not fit and all regions
+    // are void.
     bool MakeRoom();
 
-    // `magnification` is pixels on the screen per unit of the sprite. Empty while the sprite's atlas is not decoded.
+    // `magnification` is pixels on the screen per unit of the sprite. Reads the sprite's pixels alone when it is first
+    // shown at that size, so that no picture waits for a whole atlas.
     const TextureRegion& OfSprite(const Sprite& sprite, float magnification, SpriteLook look);
     const TextureRegion& OfGlyph(Glyph glyph, int pixelSize, int outlinePixels);
     // A white disc with one clear pixel around it.
@@ -50,18 +53,29 @@ private:
         int page;
         glm::ivec2 corner, size;
     };
+    struct Entry {
+        TextureRegion region;
+        Plot plot;
+        int shownIn;  // the number of the last picture that showed it
+    };
 
+    const TextureRegion* Find(Key key);
     TextureRegion& Store(Key key, const Bitmap& bitmap, Vec2 extent);
-    void DecodeWanted();
     Plot TakePlot(glm::ivec2 size);
+    Plot* SmallestFreePlot(glm::ivec2 size);
+    // Gives the plots of what no picture since `picture` showed back to the free ones.
+    void FreeUnshownSince(int picture);
+    void Empty();
 
     Surface& surface;
-    std::unordered_map<Key, TextureRegion, KeyHash> regions;
-    std::unordered_map<const SpriteAtlas*, Bitmap> decoded;  // only for the picture being drawn and a few after it
-    std::vector<const SpriteAtlas*> wanted;                  // by this attempt at a picture, and not yet decoded
+    std::unordered_map<Key, Entry, KeyHash> regions;
+    // The sprite read last, which its flash or glow often wants again at once.
+    const Sprite* lastRead = nullptr;
+    int lastFactor = 1;
+    Bitmap lastPixels;
     std::vector<Plot> freePlots;
-    int pageCount = 0, pageBudget = 1;
-    int picturesSinceEmptied = 0, picturesSinceDecoded = 0;
+    int pageCount = 0, pageBudget = 2;
+    int picturesSinceEmptied = 0, pictureNumber = 0;
 };
 
 }  // namespace mirelo

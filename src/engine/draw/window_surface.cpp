@@ -22,7 +22,7 @@ public:
     void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) override {
         while (std::ssize(pages) <= page) {
             SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                     kPageSize.x, kPageSize.y);
+                                                     PageSize().x, PageSize().y);
             if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
             SDL_SetTextureBlendMode(texture, PremultipliedBlend());
             pages.push_back(texture);
@@ -49,6 +49,11 @@ public:
     }
 
 private:
+    void DropPages() override {
+        for (SDL_Texture* texture : pages) SDL_DestroyTexture(texture);
+        pages.clear();
+    }
+
     RendererPointer renderer;
     std::vector<SDL_Texture*> pages;  // owned by the renderer
 };

@@ -1,5 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,54 +12,109 @@ struct NotingSurface : Surface {
     void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) override {
         lastPage = std::max(lastPage, page);
         uploads.push_back({corner, corner + bitmap.size});
+        lastUpload = bitmap;
     }
     void Draw(const DrawList&) override {}
 
     int lastPage = 0;
     std::vector<Rect> uploads;
+    Bitmap lastUpload;
 };
 
-TEST(TextureCacheTest, FillsOnePageWithoutOverlapsAndEmptiesItRatherThanBeginAnother) {
+// Large new pictures arrive every frame while three stay in sight: the room of those no longer shown is used again,
+// and nothing that is shown is ever drawn over or moved.
+TEST(TextureCacheTest, GivesTheRoomOfWhatIsNoLongerShownToWhatIsNewWithoutEmptyingThePage) {
     NotingSurface surface;
     TextureCache cache(surface);
-    int radius = 0;
-    for (int picture = 0; !cache.MakeRoom(); ++picture) {
-        cache.BeginPicture();
-        radius = 1 + picture * 37 % 400;
-        cache.OfDisc(radius);
+    const int kept[] = {50, 51, 52};
+    std::vector<Rect> keptPlots;
+    std::vector<TextureRegion> keptRegions;
+    for (int picture = 0; picture < 400; ++picture) {
+        cache.BeginPicture({180, 320});
+        surface.uploads.clear();
+        for (size_t i = 0; i < std::size(kept); ++i) {
+            const TextureRegion region = cache.OfDisc(kept[i]);
+            if (picture == 0) keptRegions.push_back(region), keptPlots.push_back(surface.uploads.back());
+            EXPECT_EQ(region.uv, keptRegions[i].uv);
+        }
+        cache.OfDisc(60 + picture % 150);
+        ASSERT_FALSE(cache.MakeRoom()) << "emptied at picture " << picture;
+
+        std::vector<Rect> shown = surface.uploads;
+        if (picture > 0) shown.insert(shown.end(), keptPlots.begin(), keptPlots.end());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].Intersect({{0, 0}, surface.PageSize()}), shown[i]);
+            for (size_t j = 0; j < i; ++j) EXPECT_TRUE(shown[i].Intersect(shown[j]).Empty()) << picture;
+        }
     }
     EXPECT_EQ(surface.lastPage, 0);
-    EXPECT_EQ(cache.OfDisc(radius).page, 0);
-    surface.uploads.pop_back();
+}
 
-    const Rect page{{0, 0}, kPageSize};
-    ASSERT_GT(surface.uploads.size(), 20u);
-    for (size_t i = 0; i < surface.uploads.size(); ++i) {
-        const Rect& plot = surface.uploads[i];
-        EXPECT_EQ(plot.Intersect(page), plot);
-        for (size_t j = 0; j < i; ++j) EXPECT_TRUE(plot.Intersect(surface.uploads[j]).Empty());
+// A page takes 4 bytes a pixel in the graphics driver, so a small window must not hold one made for a large one.
+TEST(TextureCacheTest, SizesThePagesFromThePictureAndStartsAfreshWhenThatChanges) {
+    const struct {
+        glm::ivec2 picture;
+        int side;
+    } cases[] = {{{540, 960}, 2048},   {{540, 1260}, 2048},  {{1080, 1920}, 4096}, {{180, 320}, 1024},
+                 {{2160, 3840}, 4096}, {{1440, 2560}, 4096}, {{800, 600}, 2048}};
+    NotingSurface surface;
+    TextureCache cache(surface);
+    for (const auto& [picture, side] : cases) {
+        cache.BeginPicture(picture);
+        EXPECT_EQ(surface.PageSize(), glm::ivec2(side)) << picture.x << "x" << picture.y;
+    }
+
+    cache.BeginPicture({540, 960});
+    const TextureRegion first = cache.OfDisc(40);
+    cache.BeginPicture({540, 960});
+    EXPECT_EQ(cache.OfDisc(40).uv, first.uv);
+    EXPECT_EQ(surface.uploads.size(), 1u);
+    cache.BeginPicture({1080, 1920});
+    EXPECT_EQ(cache.OfDisc(40).uv, (Rect{first.uv.min / 2.f, first.uv.max / 2.f}));
+    EXPECT_EQ(surface.uploads.size(), 2u);
+}
+
+// A sprite is read on its own in the attempt that first shows it, at about the size it is shown, and its pixels are
+// the atlas's, premultiplied and reduced as the cache would reduce them.
+TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
+    NotingSurface surface;
+    TextureCache cache(surface);
+    for (const char* name : {"Map_1_far", "Icon_3000001", "Kit_stars_0", "Hero_cape"}) {
+        const Sprite* sprite = FindSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        const Bitmap atlas = Bitmap::LoadPng(sprite->atlas->picture);
+        for (const auto& [magnification, factor] : {std::pair(1.f, 1), std::pair(0.25f, 4), std::pair(0.1f, 8)}) {
+            cache.BeginPicture({1080, 1920});
+            EXPECT_FALSE(cache.OfSprite(*sprite, magnification, SpriteLook::Plain).uv.Empty()) << name;
+            EXPECT_FALSE(cache.MakeRoom());
+
+            const Bitmap expected = atlas.Reduced(sprite->corner, sprite->size, factor);
+            const Bitmap& shown = surface.lastUpload;
+            ASSERT_EQ(shown.size, expected.size + 2) << name << " by " << factor;
+            int differ = 0;
+            for (int y = 0; y < expected.size.y; ++y) {
+                for (int x = 0; x < expected.size.x; ++x) differ += shown.At(x + 1, y + 1) != expected.At(x, y);
+            }
+            EXPECT_EQ(differ, 0) << name << " by " << factor;
+        }
     }
 }
 
-// Atlases are decoded between two attempts at a picture, and a failure to read one must reach the caller.
-TEST(TextureCacheTest, AsksForAnAtlasInOneAttemptAndReportsOneThatCannotBeRead) {
+TEST(TextureCacheTest, ReportsASpriteThatCannotBeRead) {
     NotingSurface surface;
     TextureCache cache(surface);
     const std::filesystem::path directory = ::testing::TempDir();
-    SpriteAtlas one{directory / "absent.png", {}}, other{directory / "also_absent.png", {}};
-    const Sprite sprite{.name = "Ghost", .atlas = &one, .corner = {0, 0}, .size = {8, 8}};
-    const Sprite another{.name = "Shade", .atlas = &other, .corner = {0, 0}, .size = {8, 8}};
-
-    cache.BeginPicture();
-    EXPECT_TRUE(cache.OfSprite(sprite, 1, SpriteLook::Plain).uv.Empty());
-    EXPECT_TRUE(cache.OfSprite(another, 1, SpriteLook::Plain).uv.Empty());
-    EXPECT_TRUE(surface.uploads.empty());
-    EXPECT_THROW(
-        try { cache.MakeRoom(); } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), ::testing::HasSubstr("absent.png"));
-            throw;
-        },
-        std::runtime_error);
+    std::ofstream(directory / "damaged.sprites") << "not what was baked";
+    SpriteAtlas absent{directory / "absent.png", {}, directory / "absent.sprites"},
+        damaged{directory / "damaged.png", {}, directory / "damaged.sprites"};
+    for (const SpriteAtlas* atlas : {&absent, &damaged}) {
+        const Sprite sprite{.name = "Ghost", .atlas = atlas, .size = {8, 8}, .pixelsLength = {18}};
+        cache.BeginPicture({540, 960});
+        EXPECT_THAT([&] { cache.OfSprite(sprite, 1, SpriteLook::Plain); },
+                    ::testing::ThrowsMessage<std::runtime_error>(
+                        ::testing::AllOf(::testing::HasSubstr("Ghost"), ::testing::HasSubstr(atlas->pixels.string()))));
+        EXPECT_TRUE(surface.uploads.empty());
+    }
 }
 
 }  // namespace
