@@ -187,5 +187,30 @@ TEST_F(Bubbles, InJapaneseAndChineseTheLastLineIsNeverALoneCharacter) {
     }
 }
 
+class TutorialPages : public GameTest {
+protected:
+    TutorialPages() : GameTest(DriverOptions{}) {}
+};
+
+// The hero's tutorial pages speak as his bubbles do, on a wider page: the first page is shown each text in turn.
+TEST_F(TutorialPages, InJapaneseAndChineseNoneEndsOnALoneCharacter) {
+    game.Start();
+    game.WaitFor([&] { return game.Shown("TutorialTalkPopup/Label_Talk"); }, 20, "the first page");
+    Label& talk = *game.Require("TutorialTalkPopup/Label_Talk").Get<Label>();
+    for (const char* language : {"Japanese", "Chinese (Traditional)"}) {
+        Localization::Instance().SetLanguage(language);
+        for (const auto& [key, texts] : Localization::Instance().Texts()) {
+            if (!key.starts_with("Tutorial/") || key.ends_with("_ans")) continue;
+            talk.SetText(Localize(key));
+            const auto& lines = talk.Lines();
+            float widest = 0;
+            for (const auto& line : lines) widest = std::max(widest, line.width);
+            if (lines.size() > 1) {
+                EXPECT_GE(lines.back().width, widest / 3) << talk.Text();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mirelo
