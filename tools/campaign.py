@@ -89,44 +89,56 @@ def moment(seconds):
     return length(seconds) if seconds < PLAY_PER_DAY else f"day {1 + int(seconds // PLAY_PER_DAY)}"
 
 
+# Each measure gives (figure, text) for one run, the figure ordering the runs, or None when there is nothing to measure.
+def when(seconds):
+    return None if seconds is None else (seconds, moment(seconds))
+
+
 def longest_hold(run, below):
     seconds, stage = max(hold for hold in run.holds() if hold[1] < below)
-    return f"{length(seconds)} (stage {stage})"
+    return seconds, f"{length(seconds)} (stage {stage})"
 
 
 def way_back(run):
     reborn = run.first("rebirth", 0)
     if reborn is None:
-        return "not reborn"
+        return None
     took, old_best = [(when, stage) for when, stage in run.entries("best") if when <= reborn][-1]
     back = next((when for when, stage in run.entries("stage") if when > reborn and stage >= old_best), None)
-    return "not reached" if back is None else f"{(back - reborn) / took:.0%} (stage {old_best})"
+    return None if back is None else ((back - reborn) / took, f"{(back - reborn) / took:.0%} (stage {old_best})")
 
 
 def losses(run):
     until = run.first("best", REBIRTH_STAGE) or run.seconds
-    return f"{len(run.entries('loss'))} ({sum(when < until for when, _ in run.entries('loss'))})"
+    early = sum(when < until for when, _ in run.entries("loss"))
+    return early, f"{early} ({len(run.entries('loss'))} in all)"
 
 
 def first_win(dungeon):
-    def cell(run):
+    def measure(run):
         won = run.first(f"{dungeon} won", 0)
         if won is None:
-            return moment(None)
-        return f"{moment(won)} (stage {max(stage for when, stage in run.entries('best') if when <= won)})"
-    return cell
+            return None
+        return won, f"{moment(won)} (stage {max(stage for when, stage in run.entries('best') if when <= won)})"
+    return measure
 
 
 def honesty(dungeon):
-    def cell(run):
+    def measure(run):
         tries = [(percent, end == "won") for end in ("won", "lost") for _, percent in run.entries(f"{dungeon} {end}")]
         below, above = ([won for percent, won in tries if (percent >= 100) == side] for side in (False, True))
-        return f"{sum(above)}/{len(above)}, {sum(below)}/{len(below)}"
-    return cell
+        share = sum(above) / max(1, len(above)) - sum(below) / max(1, len(below))
+        return share, f"{sum(above)}/{len(above)}, {sum(below)}/{len(below)}"
+    return measure
 
 
 def reaching(stage):
-    return lambda run: moment(run.first("best", stage))
+    return lambda run: when(run.first("best", stage))
+
+
+def at_the_end(run):
+    last = run.days[-1]
+    return (len(run.days), f"day {len(run.days)}, stage {last['AchMaxStage']}, grade {last['RebirthMaxGrade']}")
 
 
 MILESTONES = [
@@ -135,22 +147,27 @@ MILESTONES = [
     ("stage 51", "20 to 60 min", reaching(51)),
     ("stage 101", "1 to 3 hours", reaching(REBIRTH_STAGE)),
     ("longest hold before stage 101", "15 min at most", lambda run: longest_hold(run, REBIRTH_STAGE)),
-    ("first rebirth", "", lambda run: moment(run.first("rebirth", 0))),
+    ("boss losses before stage 101 (in all)", "3 or more", losses),
+    ("first rebirth", "", lambda run: when(run.first("rebirth", 0))),
     ("back at the old best, as a share of the time it took", "under 50%", way_back),
     ("stage 500", "", reaching(500)),
     ("stage 1000", "", reaching(1000)),
     ("stage 1700", "day 30 to 90", reaching(LAST_STAGE)),
-    ("rebirth grade 19", "day 30 to 90", lambda run: moment(run.first("rebirth", LAST_GRADE))),
+    ("rebirth grade 19", "day 30 to 90", lambda run: when(run.first("rebirth", LAST_GRADE))),
     ("longest stretch without a new best", "under 3 days", lambda run: longest_hold(run, LAST_STAGE)),
-    ("boss losses (before stage 101)", "some", losses),
     ("first win of the speed dungeon", "at stage 51", first_win("speed")),
     ("first win of the raid dungeon", "at stage 121", first_win("raid")),
     ("first win of the attribute dungeon", "at stage 201", first_win("attribute")),
     *((f"{dungeon} dungeon: wins with, and without, the recommended power", "most, few", honesty(dungeon))
       for dungeon in ("speed", "raid", "attribute")),
-    ("rebirths", "", lambda run: len(run.entries("rebirth"))),
-    ("at the end", "", lambda run: "day {}, stage {AchMaxStage}, grade {RebirthMaxGrade}".format(len(run.days), **run.days[-1])),
+    ("rebirths", "", lambda run: (len(run.entries("rebirth")), str(len(run.entries("rebirth"))))),
+    ("at the end", "", at_the_end),
 ]
+
+
+def cell(measure, run):
+    figure = measure(run)
+    return "not reached" if figure is None else figure[1]
 
 
 def table(header, rows):
@@ -159,7 +176,19 @@ def table(header, rows):
 
 def milestones(runs):
     return table(["Milestone", "Aim", *(f"Seed {run.seed}" for run in runs)],
-                 [[name, aim, *map(cell, runs)] for name, aim, cell in MILESTONES])
+                 [[name, aim, *(cell(measure, run) for run in runs)] for name, aim, measure in MILESTONES])
+
+
+def spread(runs):
+    """Each milestone's lowest, median and highest run, the runs that never reached it counting as the highest."""
+    rows = []
+    for name, aim, measure in MILESTONES:
+        figures = sorted(((figure is None, figure and figure[0], run.seed), figure)
+                         for run in runs for figure in [measure(run)])
+        picks = [figures[0], figures[len(figures) // 2], figures[-1]]
+        rows.append([name, aim, *(f"{'not reached' if figure is None else figure[1]}, seed {seed}"
+                                  for (_, _, seed), figure in picks)])
+    return table(["Milestone", "Aim", "Lowest", "Median", "Highest"], rows)
 
 
 def day_by_day(run):
@@ -201,23 +230,34 @@ def plot(runs):
             '<rect width="1020" height="400" fill="#FFF"/>\n' + "\n".join(parts) + "\n</svg>\n")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--seeds", default="1,2,3", help="each plays in a process of its own")
-    parser.add_argument("--days", type=int, default=90, help="where a campaign stops that has not reached the end")
-    arguments = parser.parse_args()
+def seed_range(text):
+    first, _, last = text.partition("-")
+    return range(int(first), int(last or first) + 1)
 
+
+def main():
+    global OUT
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--seeds", default="1,2,3", help="seeds and ranges of them, such as 1,2,10-19")
+    parser.add_argument("--days", type=int, default=90, help="where a campaign stops that has not reached the end")
+    parser.add_argument("--out", type=Path, default=OUT, help="where the results go")
+    parser.add_argument("--jobs", type=int, default=3, help="how many seeds play at once, each in a process of its own")
+    arguments = parser.parse_args()
+    OUT = arguments.out
     OUT.mkdir(parents=True, exist_ok=True)
-    seeds, began = [int(seed) for seed in arguments.seeds.split(",")], time.monotonic()
-    with ThreadPoolExecutor(len(seeds)) as pool:
+    seeds, began = [seed for part in arguments.seeds.split(",") for seed in seed_range(part)], time.monotonic()
+    with ThreadPoolExecutor(max(1, min(arguments.jobs, len(seeds)))) as pool:
         runs = list(pool.map(lambda seed: play(seed, arguments), seeds))
     faults = [f"seed {run.seed}, {fault}" for run in runs for fault in run.mishaps[:20] + [run.error] if fault]
     if runs := [run for run in runs if run.days]:
         (OUT / "pacing.svg").write_text(plot(runs))
+        summary = spread(runs) if len(runs) > 5 else milestones(runs)
         (OUT / "pacing.md").write_text("# Pacing\n\nMeasured by `./dev campaign`. A day is two hours of play.\n\n"
-                                       f"{milestones(runs)}\n![Stage against time](pacing.svg)\n")
+                                       f"{summary}\n![Stage against time](pacing.svg)\n")
+        if len(runs) > 5:
+            (OUT / "seeds.md").write_text("# Each seed\n\n" + milestones(runs))
         (OUT / "days.md").write_text("# Day by day\n\n" + "\n".join(map(day_by_day, runs)))
-        print(f"\n{milestones(runs)}\nIt took {time.monotonic() - began:.0f} s. The results are in {OUT}")
+        print(f"\n{summary}\nIt took {time.monotonic() - began:.0f} s. The results are in {OUT}")
     sys.exit("\n".join(faults) or None)
 
 

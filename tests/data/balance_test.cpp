@@ -1,4 +1,5 @@
 // Limits that tuning must respect, tried on a hero who has more than anyone can: the best of every source at once.
+#include <cmath>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -110,6 +111,37 @@ TEST(Balance, EachRegionMeetsSeveralBossesThatFightAlike) {
             EXPECT_EQ(fight(boss), fight(std::prev(end)->bossindex)) << boss << " from stage " << first->index;
         }
         first = end;
+    }
+}
+
+// Early power comes from what every player earns alike; a lucky draw may help, but must not outgrow the rest.
+TEST(Balance, EarlyDrawsSeldomBeatTheDrawLevelRewards) {
+    constexpr int kEarlyDraws = 50;
+    const DataTables& t = DataTables::Shared();
+    int floor = 0;  // the best grade that the draw-level rewards have given by then
+    for (const auto& level : t.GachaLevelTable.dataArray) {
+        if (level.gachacount <= kEarlyDraws)
+            floor = std::max(floor, t.ArtifactTableDic[level.rewardartifactindex].grade);
+    }
+    double all = 0, above = 0;
+    for (const auto& row : t.ArtifactTable.dataArray) {
+        all += row.weight;
+        if (row.grade > floor) above += row.weight;
+    }
+    EXPECT_GE(floor, 4);
+    EXPECT_LT(1 - std::pow(1 - above / all, kEarlyDraws), 0.1)
+        << "the chance that one of the first draws beats grade " << floor;
+}
+
+TEST(Balance, NoDamageOrHpOptionOutweighsTheWeakestItem) {
+    const DataTables& t = DataTables::Shared();
+    for (const Stat stat : {Stat::damage, Stat::maxHp}) {
+        const double option =
+            Best(t.OptionEffectTable, 1, [&](auto& r) { return r.effecttype == stat ? r.effectvalue : 0; });
+        const double weakest = -Best(t.ItemTable, 1, [&](auto& r) {
+            return r.baseeffecttype == stat ? -r.baseeffectvalue : -std::numeric_limits<double>::infinity();
+        });
+        EXPECT_LE(option, weakest) << StatName(stat);
     }
 }
 

@@ -29,7 +29,7 @@ Autoplayer::Autoplayer(Driver& driver)
              {"abilities", 30, GrowAbilities},
              {"awakening", 60, AwakenHero},
              {"book", 60, FillBook},
-             {"draws", 20, Draw},
+             {"draws", 20, [this](Hands&) { Draw(hands, diary); }},
              {"dungeons", 60, [this](Hands&) { RunDungeons(hands, diary); }},
              {"rebirth", 10, [this](Hands&) { BeRebornIfStuck(hands, diary); }},
              {"start reward", 2, TakeStartReward}} {}

@@ -1,3 +1,4 @@
+#include "driver/autoplayer/diary.h"
 #include "driver/autoplayer/habits.h"
 #include "driver/autoplayer/tabs.h"
 #include "meta/shop/products.h"
@@ -6,6 +7,8 @@
 
 namespace mirelo::autoplay {
 namespace {
+
+constexpr int kLossesBeforeSingleDraws = 2;
 
 int PriceOf(int product) {
     return product::Row(product).costamount;
@@ -34,7 +37,7 @@ bool IsDrawLevelReached() {
 
 }  // namespace
 
-void Draw(Hands& hands) {
+void Draw(Hands& hands, const Diary& diary) {
     if (!User().IsUnlocked(GameRule::ContentsUnlockStageShop)) return;
     const bool hasMarbles = User().IsUnlocked(GameRule::ContentsUnlockMarble);
     if (hasMarbles && 2 * User().MarbleGachaCount() < User().GachaCount()) {
@@ -42,6 +45,9 @@ void Draw(Hands& hands) {
         if (SpareGems() >= PriceOf(pack)) Buy<ShopResourceSlot>(hands, pack);
     } else if (SpareGems() >= PriceOf(product::kArtifactDraws10)) {
         Buy<ShopChestSlot>(hands, product::kArtifactDraws10);
+    } else if (diary.LossesInARow() >= kLossesBeforeSingleDraws && SpareGems() >= PriceOf(product::kArtifactDraw)) {
+        // A boss that holds him is worth the dearer single draws rather than waiting for ten.
+        Buy<ShopChestSlot>(hands, product::kArtifactDraw);
     }
 
     // The first marble is not worth waiting for ten.

@@ -50,7 +50,7 @@ void GrowSpirits(Hands& hands);
 void GrowAbilities(Hands& hands);
 void AwakenHero(Hands& hands);
 void FillBook(Hands& hands);
-void Draw(Hands& hands);
+void Draw(Hands& hands, const Diary& diary);
 
 void RunDungeons(Hands& hands, Diary& diary);
 void SeeDungeonOut(Hands& hands);  // if a run is under way
