@@ -8,7 +8,7 @@ namespace mirelo {
 namespace {
 
 constexpr float kBustSide = 400, kPageHeight = 480;
-constexpr TextStyle kSpeech{.size = 50, .color = kit::kInk, .align = 0, .wraps = true};
+constexpr TextStyle kSpeech{.size = 50, .color = kit::kInk, .align = 0, .wraps = true, .balanced = true};
 
 }  // namespace
 
