@@ -1,7 +1,10 @@
 #include <map>
 
 #include "core/localization_manager.h"
+#include "engine/draw/view.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "meta/guidance/contents_guide.h"
 #include "meta/guidance/tutorial_manager.h"
 #include "shell/main_scene.h"
@@ -66,14 +69,44 @@ TEST_F(LockTest, ALockTakesThePressAndSaysWhatOpensIt) {
     pressEveryLock(Engine::Instance().Scene());
 }
 
-// One thing has one name: the lock of the goals button names what the button says and what its popup is called.
-TEST_F(LockTest, TheGoalsAreCalledAlikeOnTheButtonItsLockAndItsPopupInEveryLanguage) {
+// One thing has one name: a lock names what its button says, and so do the popup's title and the hint of what opens.
+TEST_F(LockTest, TheGoalsAndTheMissionsAreCalledAlikeOnTheButtonItsLockAndItsPopupInEveryLanguage) {
+    const struct {
+        const char *button, *lock, *header, *hint;
+    } names[] = {{"lobby_achievement", "achievement", "achievement_header", "contentsguide_40"},
+                 {"lobby_dailymission", "mission", "dailymission_header", "contentsguide_30"}};
     for (const char* language : {"English", "Korean", "Japanese", "Chinese (Traditional)"}) {
         LocalizationManager::SetLanguageChange(language);
-        EXPECT_EQ(TextOf("achievement"), TextOf("lobby_achievement")) << language;
-        EXPECT_EQ(TextOf("achievement_header"), TextOf("lobby_achievement")) << language;
+        for (const auto& [button, lock, header, hint] : names) {
+            EXPECT_EQ(TextOf(lock), TextOf(button)) << language;
+            EXPECT_EQ(TextOf(header), TextOf(button)) << language;
+            EXPECT_THAT(TextOf(hint), testing::HasSubstr(TextOf(button))) << language;
+        }
     }
     LocalizationManager::SetLanguageChange("English");
+}
+
+// A new player sees nearly every lock at once; none of the padlocks may hide the words of its button.
+TEST_F(LockTest, APadlockLeavesTheWordsOfItsButtonReadable) {
+    TutorialManager::Instance().LockButtonChecker();
+    game.Wait(0.1);
+    int padlocks = 0;
+    View::ForEachShown([&](Node& overlay) {
+        if (!overlay.name.starts_with("LockButton_")) return;
+        const Node* padlock = nullptr;
+        for (const Node* child : overlay.Children()) {
+            if (child->Get<Image>()) padlock = child;
+        }
+        ASSERT_NE(padlock, nullptr) << overlay.name;
+        ++padlocks;
+        View::ForEachShown([&](Node& node) {
+            const Label* label = node.Get<Label>();
+            if (!label || label->Text().empty() || !node.IsInside(*overlay.Parent())) return;
+            EXPECT_TRUE(padlock->CanvasRect().Intersect(node.CanvasRect()).Empty())
+                << overlay.name << " covers " << label->Text();
+        });
+    });
+    EXPECT_GT(padlocks, 10);
 }
 
 TEST_F(LockTest, TheHintNamesTheNextUnlockUntilNoneIsLeft) {

@@ -6,8 +6,10 @@
 #include "battle/stage/game_manager.h"
 #include "data/data_table_manager.h"
 #include "engine/draw/view.h"
+#include "engine/scene/template.h"
 #include "engine/text/localization.h"
 #include "engine/ui/label.h"
+#include "meta/guidance/tutorial_talk_popup.h"
 #include "shell/kit/simple_message.h"
 #include "shell/kit/theme.h"
 #include "shell/main_scene.h"
@@ -187,26 +189,25 @@ TEST_F(Bubbles, InJapaneseAndChineseTheLastLineIsNeverALoneCharacter) {
     }
 }
 
-class TutorialPages : public GameTest {
-protected:
-    TutorialPages() : GameTest(DriverOptions{}) {}
-};
-
-// The hero's tutorial pages speak as his bubbles do, on a wider page: the first page is shown each text in turn.
-TEST_F(TutorialPages, InJapaneseAndChineseNoneEndsOnALoneCharacter) {
+// The hero's words on the tutorial's pages, in both places where a page stands.
+TEST_F(Bubbles, InJapaneseAndChineseATutorialPageNeverEndsOnALoneCharacter) {
     game.Start();
-    game.WaitFor([&] { return game.Shown("TutorialTalkPopup/Label_Talk"); }, 20, "the first page");
-    Label& talk = *game.Require("TutorialTalkPopup/Label_Talk").Get<Label>();
+    Node& screen = *MainScene::Instance().node().Parent();
     for (const char* language : {"Japanese", "Chinese (Traditional)"}) {
         Localization::Instance().SetLanguage(language);
         for (const auto& [key, texts] : Localization::Instance().Texts()) {
             if (!key.starts_with("Tutorial/") || key.ends_with("_ans")) continue;
-            talk.SetText(Localize(key));
-            const auto& lines = talk.Lines();
-            float widest = 0;
-            for (const auto& line : lines) widest = std::max(widest, line.width);
-            if (lines.size() > 1) {
-                EXPECT_GE(lines.back().width, widest / 3) << talk.Text();
+            for (const bool overDock : {false, true}) {
+                auto& page = Instantiate<TutorialTalkPopup>(screen, overDock);
+                page.Label_Talk->SetText(TextOf(key));
+                game.Wait(0.02);
+                const auto& lines = page.Label_Talk->Lines();
+                float widest = 0;
+                for (const auto& line : lines) widest = std::max(widest, line.width);
+                if (lines.size() > 1) {
+                    EXPECT_GE(lines.back().width, widest / 3) << page.Label_Talk->Text();
+                }
+                page.node().Destroy();
             }
         }
     }

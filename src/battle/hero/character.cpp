@@ -1,10 +1,14 @@
 #include "battle/hero/character.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/companions/pet_manager.h"
 #include "battle/display/hpbar.h"
 #include "battle/effects/effect_manager.h"
 #include "battle/figures/figure.h"
 #include "battle/hero/hero_particles.h"
+#include "battle/hero/tips.h"
 #include "battle/monsters/monster.h"
 #include "battle/stage/game_manager.h"
 #include "core/pooling_manager.h"
@@ -259,7 +263,14 @@ Sequence Character::TalkNowAndThen() {
     for (Random& random = Random::Decoration();;) {
         co_await WaitCache::WaitSeconds(5);
         const bool isTalk = random.Range(0.f, 1.f) > GameRule::TipTalkProbability;
-        Say(random.Pick(isTalk ? ShortTalkList : TipTalkList), false, isTalk);
+        if (isTalk) {
+            Say(random.Pick(ShortTalkList), false, true);
+            continue;
+        }
+        // The tips drawn from are those the player can follow by now.
+        std::vector<std::string_view> reachable;
+        std::ranges::copy_if(TipTalkList, std::back_inserter(reachable), TipIsReachable);
+        if (!reachable.empty()) Say(random.Pick(reachable), false, false);
     }
 }
 

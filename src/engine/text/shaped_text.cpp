@@ -17,6 +17,13 @@ bool IsKatakana(char32_t character) {
     return character >= U'ァ' && character <= U'ー' && character != U'・';
 }
 
+bool EndsPhrase(char32_t character) {
+    return std::u32string_view(U"、。，！？；：」』）").find(character) != std::u32string_view::npos;
+}
+
+// How full a line must be to end at a phrase rather than at the last place where it may break.
+constexpr float kPhraseFill = 0.6f;
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
@@ -52,8 +59,10 @@ void ShapedText::Shape(std::string_view text) {
         // So does a Japanese name or loanword that is left whole.
         const bool insideKatakanaWord = IsKatakana(character) && IsKatakana(characters[i + 1]);
         Letter letter{font.Find(character < U' ' ? U' ' : character), Break::Never, blank};
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !insideKatakanaWord)
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !insideKatakanaWord) {
             letter.after = Break::Allowed;
+            letter.endsPhrase = EndsPhrase(character);
+        }
         if (character == U'\n') letter.after = Break::Required;
         letters.push_back(letter);
     }
@@ -62,12 +71,16 @@ void ShapedText::Shape(std::string_view text) {
 const std::vector<ShapedText::Line>& ShapedText::BreakLines(float maxWidth) {
     lines.clear();
     for (size_t first = 0; first < letters.size();) {
-        size_t end = first, endAtBreak = first;
-        float pen = 0, width = 0, widthAtBreak = 0;  // blanks at the end of a line take no room
+        size_t end = first, endAtBreak = first, endAtPhrase = first;
+        float pen = 0, width = 0, widthAtBreak = 0, widthAtPhrase = 0;  // blanks at the end of a line take no room
         while (end < letters.size()) {
             const Letter& letter = letters[end];
             if (!letter.blank && pen + letter.glyph.advance > maxWidth && end > first) {
-                if (endAtBreak > first) end = endAtBreak, width = widthAtBreak;
+                if (endAtPhrase > first && widthAtPhrase >= kPhraseFill * maxWidth) {
+                    end = endAtPhrase, width = widthAtPhrase;
+                } else if (endAtBreak > first) {
+                    end = endAtBreak, width = widthAtBreak;
+                }
                 break;
             }
             pen += letter.glyph.advance;
@@ -75,6 +88,7 @@ const std::vector<ShapedText::Line>& ShapedText::BreakLines(float maxWidth) {
             ++end;
             if (letter.after == Break::Required) break;
             if (letter.after == Break::Allowed) endAtBreak = end, widthAtBreak = width;
+            if (letter.endsPhrase) endAtPhrase = end, widthAtPhrase = width;
         }
         lines.push_back({std::span(letters).subspan(first, end - first), width});
         first = end;

@@ -21,6 +21,7 @@ public:
         Glyph glyph;
         Break after;
         bool blank;
+        bool endsPhrase = false;  // a comma or full stop of Chinese or Japanese, the best place for a line to end
     };
     struct Line {
         std::span<const Letter> letters;
@@ -28,7 +29,9 @@ public:
     };
 
     void Shape(std::string_view text);
-    // A word wider than `maxWidth` is broken where it has to be. The result holds until the next call.
+    // A word wider than `maxWidth` is broken where it has to be. Chinese and Japanese may break between almost any two
+    // characters, and so inside a word; a line of theirs ends after a comma or full stop instead where that leaves it
+    // three fifths full. The result holds until the next call.
     const std::vector<Line>& BreakLines(float maxWidth);
     // As many lines as `BreakLines` gives, as narrow as they can be without breaking a word, so that they come out
     // even and the last is not left with a word or character of its own.

@@ -1,5 +1,7 @@
 #include "meta/guidance/content_locks.h"
 
+#include <optional>
+
 #include "growth/character/character_popup.h"
 #include "growth/pets/pet_popup.h"
 #include "growth/seals/pet_view_seal.h"
@@ -32,11 +34,15 @@ LockedContent Until(bool (*isOpen)(), std::string_view nameKey, std::string_view
     return {.nameKey = nameKey, .isOpen = isOpen, .conditionKey = conditionKey};
 }
 
-// The padlock keeps clear of the button's caption, and a caption that hangs over a round button's rim stays on top.
-ButtonUnlockGuide& Cover(Node& button, std::string name, const LockedContent& content) {
+// The padlock keeps clear of the button's caption, and a caption that hangs over a round button's rim stays on top. A
+// button with its words beside an icon gives the left edge of that icon, and the padlock is put on the icon instead.
+ButtonUnlockGuide& Cover(Node& button, std::string name, const LockedContent& content,
+                         std::optional<kit::IconPlace> icon = {}) {
     const Box* roundFace = button.Get<Box>();
     Widget lock =
-        roundFace ? kit::LockOverlay(roundFace->radius) : kit::LockOverlay().Pad(Insets{0, 0, 0, kit::kTinyIcon});
+        roundFace ? kit::LockOverlay(roundFace->radius)
+        : icon ? kit::LockOverlay(kit::kRadius, 0).Pad(Insets{icon->left + (icon->side - kit::kSmallIcon) / 2, 0, 0, 0})
+               : kit::LockOverlay().Pad(Insets{0, 0, 0, kit::kTinyIcon});
     Node& overlay = lock.With<ButtonUnlockGuide>(content).Named(std::move(name)).Into(button);
     for (Node* child : button.Children()) {
         if (roundFace && child->Get<Label>()) child->SetAsLastSibling();
@@ -52,14 +58,16 @@ bool LockedContent::IsLocked() const {
 
 std::vector<ButtonUnlockGuide*> CoverLockedButtons() {
     std::vector<ButtonUnlockGuide*> overlays;
-    const auto cover = [&](const std::string& name, Button* button, const LockedContent& content) {
-        overlays.push_back(&Cover(button->node(), "LockButton_" + name, content));
+    const auto cover = [&](const std::string& name, Button* button, const LockedContent& content,
+                           std::optional<kit::IconPlace> icon = {}) {
+        overlays.push_back(&Cover(button->node(), "LockButton_" + name, content, icon));
     };
     using namespace GameRule;
     const MainScene& scene = MainScene::Instance();
 
     const Lobby& lobby = *scene.Lobby;
-    cover("LevelUp", lobby.Button_LevelUp, Until(HasKilled, "lobby_levelup", "unlockguide_monsterkill"));
+    cover("LevelUp", lobby.Button_LevelUp, Until(HasKilled, "lobby_levelup", "unlockguide_monsterkill"),
+          Lobby::kLevelUpIcon);
     cover("Character", lobby.Button_Character, Until(HasClaimed<1>, "character", "unlockguide_item"));
     cover("AdsBuff", lobby.Button_Buff, {"buff", ContentsUnlockStageAdsBuff});
     cover("Notice", lobby.Button_Notice, {"notice", ContentsUnlockStageNotice});

@@ -97,11 +97,11 @@ Widget RedDot(Field<Node> field) {
         .Hidden();
 }
 
-Widget LockOverlay(float radius) {
+Widget LockOverlay(float radius, float padlockX) {
     return Rounded(kInk.WithAlpha(0.78f), radius)
         .With<Button>(Button::Feedback::None)
         .Cover()
-        .Add(Icon("Kit_lock", kSmallIcon));
+        .Add(Icon("Kit_lock", kSmallIcon).AlignX(padlockX));
 }
 
 Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters) {

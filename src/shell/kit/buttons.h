@@ -43,7 +43,13 @@ Widget TabBar(std::vector<Widget> tabs);
 
 // Add these to a button or a cell. The dot is hidden until code shows it.
 Widget RedDot(Field<Node> field = {});
-Widget LockOverlay(float radius = kRadius);  // covers its parent and takes its presses
+// Where a button's own icon stands, from the button's left edge.
+struct IconPlace {
+    float left, side;
+};
+
+// Covers its parent and takes its presses; the padlock sits at `padlockX` across it (0 the left edge, 0.5 the middle).
+Widget LockOverlay(float radius = kRadius, float padlockX = 0.5f);
 
 Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "shell/kit/buttons.h"
 #include "shell/kit/widgets_fwd.h"
 
 namespace mirelo {
@@ -26,6 +27,7 @@ public:
     mirelo::QuestSlot* QuestSlot = nullptr;
     Label *Label_RebirthRewardDescription = nullptr, *Label_Level = nullptr, *Label_CostGold = nullptr;
     Button* Button_LevelUp = nullptr;
+    static constexpr kit::IconPlace kLevelUpIcon{.left = 14, .side = 150};  // the level-up arrows on its button
     // The bar at the bottom.
     Button *Button_Character = nullptr, *Button_Pet = nullptr, *Button_Dungeon = nullptr, *Button_Rebirth = nullptr,
            *Button_Shop = nullptr;

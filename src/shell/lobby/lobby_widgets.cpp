@@ -116,7 +116,9 @@ Widget Lobby::MakeRewardSlots() {
 Widget Lobby::MakeLevelUpButton() {
     Widget words = Column(kit::Title("lobby_levelup").Height(76), kit::Heading().Bind(FIELD(Label_Level)).Height(62),
                           kit::Amount(ResType::Gold, FIELD(Label_CostGold)).MinSize(320, 0));
-    return kit::PlateButton(kit::kMain, Row(kit::Icon("Menu_levelup", 150), words.Gap(4).Grow()).Gap(0).Pad(14, 0))
+    return kit::PlateButton(
+               kit::kMain,
+               Row(kit::Icon("Menu_levelup", kLevelUpIcon.side), words.Gap(4).Grow()).Gap(0).Pad(kLevelUpIcon.left, 0))
         .OnPress(ACTION(CharacterLevelUp))
         .Bind(FIELD(Button_LevelUp));
 }

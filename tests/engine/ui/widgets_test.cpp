@@ -172,11 +172,15 @@ TEST_F(Widgets, LinesBreakByTheRulesOfEachLanguage) {
         float width;
         std::vector<size_t> lettersByLine;
     } cases[] = {
-        {"one two three", 4.4f, {8, 5}},   {"a\nb", 100, {2, 1}},
+        {"one two three", 4.4f, {8, 5}},
+        {"a\nb", 100, {2, 1}},
         {"용사는 보상을", 5.5f, {4, 3}},    // between words, although two more syllables would fit
-        {"あいう。えお", 3.1f, {2, 3, 1}},  // a full stop never begins a line
+        {"あいう。えお", 3.1f, {2, 2, 2}},  // a full stop never begins a line, and the next ends at it
         {"ネコのクルミ", 5.1f, {3, 3}},     // a word in katakana stays whole
         {"勇者勇者", 0.1f, {1, 1, 1, 1}},
+        // after a full stop rather than inside the word 儲存 or 空間, when the line stays three fifths full
+        {"裝置沒有剩餘空間，無法開啟存檔。請清出一些儲存空間，再重新啟動遊戲。", 19.5f, {16, 18}},
+        {"空間，再重新啟動遊戲。", 8.5f, {8, 3}},  // a phrase of three would leave the line too empty
     };
     for (const auto& [text, width, expected] : cases) {
         ShapedText shaped;
