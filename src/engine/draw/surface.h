@@ -47,6 +47,8 @@ public:
     virtual void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) = 0;
     // Clears to black first.
     virtual void Draw(const DrawList& list) = 0;
+    // Makes the first `count` pages ahead of need: in a graphics driver, making one can take most of a picture's time.
+    virtual void MakePages(int /*count*/) {}
 
     glm::ivec2 PageSize() const { return pageSize; }
     // Lets go of every page; those made from now on have this size.
