@@ -1,5 +1,7 @@
 #include "engine/draw/painter.h"
 
+#include <glm/common.hpp>
+
 #include "engine/draw/view.h"
 #include "engine/ui/screen.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 // Small text is drawn from glyphs of twice the size, which keeps letters evenly spaced between pixels.
 constexpr float kOversampleBelow = 56;
+// An opaque fill smaller than this share of the picture hides too little to be worth leaving out what lies below it.
+constexpr float kLeastCoverShare = 1 / 32.f;
 
 Painter::Quad QuadOf(const Rect& rect, const Rect& uv, Color top, Color bottom) {
     return {{{rect.min, uv.min, top},
@@ -34,13 +38,16 @@ void Painter::DrawScene() {
     const Screen& screen = Screen::Instance();
     canvasCorner = screen.CanvasInPixels().min;
     pixelsPerUnit = screen.PixelsPerUnit();
+    leastCover = screen.CanvasInPixels().Size().x * screen.CanvasInPixels().Size().y * kLeastCoverShare;
     textures.BeginPicture(glm::ivec2(screen.CanvasInPixels().Size()));
     do {
         list.vertices.clear();
         list.indices.clear();
         list.batches.clear();
+        list.covers.clear();
         View::Draw(*this);
     } while (textures.MakeRoom());
+    LeaveOutCovered(list);
     surface.Draw(list);
 }
 
@@ -84,7 +91,7 @@ void Painter::FillQuad(const Quad& quad) {
     if (IsOutside(quad)) return;
     TextureRegion solid = textures.OfDisc(4);
     solid.uv = Rect::Around(solid.uv.Centre(), {});
-    Emit(solid, quad, Blend::Normal);
+    Emit(solid, quad, Blend::Normal, true);
 }
 
 void Painter::FillRounded(const Rect& rect, float radius, Color top, Color bottom, bool hollow) {
@@ -102,7 +109,7 @@ void Painter::FillRounded(const Rect& rect, float radius, Color top, Color botto
     ForNineCells(rect.Inset(-radius / pixels), rect.Inset(radius), {Vec2(0.5f), Vec2(0.5f)},
                  [&](const Rect& cell, const Rect& uv, bool isCentre) {
                      if (isCentre && hollow) return;
-                     Emit(disc, QuadOf(cell, uv, colorAt(cell.min.y), colorAt(cell.max.y)), Blend::Normal);
+                     Emit(disc, QuadOf(cell, uv, colorAt(cell.min.y), colorAt(cell.max.y)), Blend::Normal, isCentre);
                  });
 }
 
@@ -135,7 +142,7 @@ bool Painter::IsOutside(const Quad& quad) const {
     return box.Intersect(state.clip).Empty();
 }
 
-void Painter::Emit(const TextureRegion& region, const Quad& quad, Blend blend) {
+void Painter::Emit(const TextureRegion& region, const Quad& quad, Blend blend, bool solid) {
     if (list.batches.empty() || list.batches.back().page != region.page || batchClip != state.clip) {
         batchClip = state.clip;
         const auto whole = [&](Vec2 p) { return Vec2(std::round(ToPixels(p).x), std::round(ToPixels(p).y)); };
@@ -149,8 +156,29 @@ void Painter::Emit(const TextureRegion& region, const Quad& quad, Blend blend) {
                                  corner.color == quad[0].color ? firstShade : Shade(corner.color, blend),
                                  region.uv.At(corner.uv)});
     }
+    const int firstIndex = static_cast<int>(list.indices.size());
     list.indices.insert(list.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     list.batches.back().indexCount += 6;
+    if (solid && blend == Blend::Normal) AddCover(first, firstIndex);
+}
+
+// The whole pixels that an opaque quad, square to the picture, fills.
+void Painter::AddCover(int firstVertex, int firstIndex) {
+    const Vertex* quad = &list.vertices[firstVertex];
+    Rect box{quad[0].position, quad[0].position};
+    for (int corner = 0; corner < 4; ++corner) {
+        if (quad[corner].color.a != 255) return;
+        box.min = glm::min(box.min, quad[corner].position);
+        box.max = glm::max(box.max, quad[corner].position);
+    }
+    const Vec2 p0 = quad[0].position, p1 = quad[1].position, p2 = quad[2].position, p3 = quad[3].position;
+    const bool across = p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x;
+    const bool down = p0.x == p1.x && p1.y == p2.y && p2.x == p3.x && p3.y == p0.y;
+    if (!across && !down) return;
+    box = box.Intersect(list.batches.back().clip);
+    box = {glm::ceil(box.min), glm::floor(box.max)};
+    if (box.Empty() || box.Size().x * box.Size().y < leastCover) return;
+    list.covers.push_back({box, firstIndex});
 }
 
 }  // namespace mirelo

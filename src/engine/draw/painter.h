@@ -44,14 +44,17 @@ private:
     Pixel Shade(Color color, Blend blend) const;
     Vec2 ToPixels(Vec2 onCanvas) const { return canvasCorner + onCanvas * pixelsPerUnit; }
     bool IsOutside(const Quad& quad) const;
-    void Emit(const TextureRegion& region, const Quad& quad, Blend blend);
+    // A `solid` region is opaque wherever the quad reaches.
+    void Emit(const TextureRegion& region, const Quad& quad, Blend blend, bool solid = false);
+    void AddCover(int firstVertex, int firstIndex);
 
     Surface& surface;
     TextureCache textures;
     DrawList list;
     Vec2 canvasCorner{};
     float pixelsPerUnit = 1;
-    Rect batchClip;  // on the canvas
+    Rect batchClip;        // on the canvas
+    float leastCover = 0;  // in square pixels
 };
 
 }  // namespace mirelo

@@ -24,10 +24,21 @@ struct DrawList {
         Rect clip;  // in whole pixels
         int firstIndex, indexCount;
     };
+    // An opaque rectangle: whatever was drawn before the quad at `firstIndex` does not show inside it.
+    struct Cover {
+        Rect pixels;  // whole pixels
+        int firstIndex;
+    };
     std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<int> indices;    // six to a quad, which has four vertices of its own
     std::vector<Batch> batches;  // one draw call each
+    std::vector<Cover> covers;
 };
+
+// Leaves out of the list what its covers hide, so that the graphics driver fills no pixel twice under a popup: a quad
+// wholly under a later cover goes, and a square-set one that a cover hides in part keeps only the parts beside it. The
+// picture stays the same.
+void LeaveOutCovered(DrawList& list);
 
 class Surface {
 public:
@@ -36,6 +47,8 @@ public:
     virtual void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) = 0;
     // Clears to black first.
     virtual void Draw(const DrawList& list) = 0;
+    // Makes the first `count` pages ahead of need: in a graphics driver, making one can take most of a picture's time.
+    virtual void MakePages(int /*count*/) {}
 
     glm::ivec2 PageSize() const { return pageSize; }
     // Lets go of every page; those made from now on have this size.

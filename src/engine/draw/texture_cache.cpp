@@ -30,6 +30,8 @@ void TextureCache::BeginPicture(glm::ivec2 picture) {
         Empty();
         pageBudget = kPagesAtFirst;
         surface.ResizePages(glm::ivec2(side));
+        // All that the budget allows, now: a page first made in the middle of play makes a picture late.
+        surface.MakePages(pageBudget);
     }
     ++picturesSinceEmptied;
     ++pictureNumber;
@@ -40,7 +42,7 @@ void TextureCache::BeginPicture(glm::ivec2 picture) {
 bool TextureCache::MakeRoom() {
     if (pageCount <= pageBudget) return false;
     // Mostly the pages are full of what is no longer shown. If they fill again at once, one screen needs more.
-    if (picturesSinceEmptied < kPicturesBeforeAnotherPage) ++pageBudget;
+    if (picturesSinceEmptied < kPicturesBeforeAnotherPage) surface.MakePages(++pageBudget);
     Empty();
     return true;
 }

@@ -20,13 +20,7 @@ public:
     explicit DriverSurface(RendererPointer renderer) : renderer(std::move(renderer)) {}
 
     void Upload(int page, glm::ivec2 corner, const Bitmap& bitmap) override {
-        while (std::ssize(pages) <= page) {
-            SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                     PageSize().x, PageSize().y);
-            if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
-            SDL_SetTextureBlendMode(texture, PremultipliedBlend());
-            pages.push_back(texture);
-        }
+        MakePages(page + 1);
         const SDL_Rect place{corner.x, corner.y, bitmap.size.x, bitmap.size.y};
         SDL_UpdateTexture(pages[page], &place, bitmap.pixels.data(), bitmap.size.x * 4);
     }
@@ -46,6 +40,16 @@ public:
                                   &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
         }
         SDL_RenderPresent(renderer.get());
+    }
+
+    void MakePages(int count) override {
+        while (std::ssize(pages) < count) {
+            SDL_Texture* texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                     PageSize().x, PageSize().y);
+            if (!texture) throw std::runtime_error(fmt::format("cannot make a texture: {}", SDL_GetError()));
+            SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+            pages.push_back(texture);
+        }
     }
 
 private:

@@ -15,8 +15,9 @@ struct NotingSurface : Surface {
         lastUpload = bitmap;
     }
     void Draw(const DrawList&) override {}
+    void MakePages(int count) override { pagesMade = std::max(pagesMade, count); }
 
-    int lastPage = 0;
+    int lastPage = 0, pagesMade = 0;
     std::vector<Rect> uploads;
     Bitmap lastUpload;
 };
@@ -59,9 +60,13 @@ TEST(TextureCacheTest, SizesThePagesFromThePictureAndStartsAfreshWhenThatChanges
                  {{2160, 3840}, 4096}, {{1440, 2560}, 4096}, {{800, 600}, 2048}};
     NotingSurface surface;
     TextureCache cache(surface);
+    int before = 0;
     for (const auto& [picture, side] : cases) {
+        surface.pagesMade = 0;
         cache.BeginPicture(picture);
         EXPECT_EQ(surface.PageSize(), glm::ivec2(side)) << picture.x << "x" << picture.y;
+        // Both pages of the budget are made at once, not in the picture that first needs the second.
+        EXPECT_EQ(surface.pagesMade, side == std::exchange(before, side) ? 0 : 2) << picture.x << "x" << picture.y;
     }
 
     cache.BeginPicture({540, 960});
