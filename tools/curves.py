@@ -42,14 +42,14 @@ def ramp(step, last, count):
 # Stages. HP and damage multiply a monster's base figures; these three curves set the pace of the whole game.
 LAST_STAGE = 1700
 REGION_LENGTH = 25
-STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 15, 20: 20, 25: 50, 30: 85, 50: 200, 75: 430, 100: 820, 125: 2700,
+STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 15, 20: 20, 25: 50, 30: 85, 50: 200, 75: 430, 100: 1250, 125: 2700,
                       200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 7.5e5, 700: 1.9e6, 1000: 7e6, 1200: 1.6e7, 1400: 3.3e7,
                       1700: 6e7})
 STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 13, 50: 30, 100: 85, 200: 450, 400: 3500, 700: 1.5e4,
                           1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = linear({25: 1.5, 50: 1.5, 75: 1.35, 100: 1.15})  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.5, 50: 1.5, 75: 1.35, 100: 1.0})  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
