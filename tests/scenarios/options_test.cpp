@@ -36,6 +36,14 @@ protected:
         });
     }
 
+    // The languages that the next login sends to the profile are kept in `sent`.
+    void RelaunchAndRecordLanguages() {
+        game.Relaunch();
+        Record(api::kLanguage);
+        game.Login();
+        game.Wait(0.5);
+    }
+
     std::vector<std::string> sent;
 };
 
@@ -71,16 +79,10 @@ TEST_F(Options, ALanguageThatDidNotReachTheProfileIsSentAtTheNextLogin) {
     game.Press("SetLanguage[1]");
     game.Wait(0.5);
 
-    game.Relaunch();
-    Record(api::kLanguage);
-    game.Login();
-    game.Wait(0.5);
+    RelaunchAndRecordLanguages();
     EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ko\"")));
     sent.clear();
-    game.Relaunch();
-    Record(api::kLanguage);
-    game.Login();
-    game.Wait(0.5);
+    RelaunchAndRecordLanguages();
     EXPECT_THAT(sent, ElementsAre());
 }
 
@@ -98,10 +100,7 @@ TEST_F(Options, ALaterLanguageThatFailsIsSentAgainThoughAnEarlierOneArrived) {
     }
     game.Wait(0.5);
 
-    game.Relaunch();
-    Record(api::kLanguage);
-    game.Login();
-    game.Wait(0.5);
+    RelaunchAndRecordLanguages();
     EXPECT_THAT(sent, ElementsAre(testing::HasSubstr("\"ja\"")));
 }
 
