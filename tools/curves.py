@@ -39,17 +39,23 @@ def ramp(step, last, count):
     return lambda n: step * n + (last - step * count) * (n / count) ** 2
 
 
+def led_in(curve, step, count):
+    """`curve` after `count` levels that rise by `step`, going on from its first level above them."""
+    skipped = next(n for n in range(1, 10**6) if curve(n) > step * count)
+    return lambda n: step * n if n <= count else curve(n - count - 1 + skipped)
+
+
 # Stages. HP and damage multiply a monster's base figures; these three curves set the pace of the whole game.
 LAST_STAGE = 1700
 REGION_LENGTH = 25
-STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 15, 20: 20, 25: 50, 30: 85, 50: 200, 75: 430, 100: 1250, 125: 2700,
-                      200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 7.5e5, 700: 1.9e6, 1000: 7e6, 1200: 1.6e7, 1400: 3.3e7,
-                      1700: 6e7})
+STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 15, 20: 20, 25: 50, 30: 80, 40: 118, 50: 315, 75: 820, 100: 2550,
+                      125: 4650, 200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 7.5e5, 700: 1.9e6, 1000: 7e6, 1200: 1.6e7,
+                      1400: 3.3e7, 1700: 6e7})
 STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 13, 50: 30, 100: 85, 200: 450, 400: 3500, 700: 1.5e4,
                           1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = linear({25: 1.5, 50: 1.5, 75: 1.35, 100: 1.0})  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.5, 50: 1.6, 75: 1.5, 100: 1.0})  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -78,6 +84,9 @@ ACHIEVEMENTS = [("maxStage", 200, 5, LAST_STAGE), ("maxCharacterLevel", 400, 5, 
                 ("itemGetCount", 400, 20, 200_000), ("skillGetCount", 400, 3, 6000),
                 ("monsterKillCount", 400, 200, 2_000_000), ("rebirthCount", 200, 1, 200),
                 ("maxComboCount", 400, 10, 10_000), ("totalGachaCount", 400, 5, 4000)]
+# A stone for every few kills is the one reward that still comes while a boss holds a player: the kill series begins
+# with this many levels of so many kills each, and then goes on as before.
+EARLY_KILL_LEVELS, EARLY_KILLS_PER_LEVEL = 150, 15
 
 # Passes: the first and last stage to pass, and the gems of a free level.
 PASS_LEVELS = 20
@@ -93,8 +102,8 @@ SPIRIT_EFFECTS = {  # Two for each spirit: the stat, its first step, and its val
 }
 
 AWAKENING_LEVELS = 199
-AWAKENING_CHANCE = linear({0: 100, 40: 70, 120: 35, AWAKENING_LEVELS: 20})
-AWAKENING_LINES = [("damage", 0.04, 50), ("maxHp", 0.06, 90), ("criticalChance", 0.0015, 0.2985),
+AWAKENING_CHANCE = linear({0: 100, 50: 80, 120: 50, AWAKENING_LEVELS: 20})
+AWAKENING_LINES = [("damage", 0.15, 50), ("maxHp", 0.25, 90), ("criticalChance", 0.0015, 0.2985),
                    ("accuracy", 0.002, 0.398), ("dodge", 0.002, 0.398)]
 
 BOOK_LEVELS = 85
@@ -156,10 +165,13 @@ def quests():
 
 def achievements():
     for series, (counter, levels, step, last) in enumerate(ACHIEVEMENTS):
-        target = ramp(step, last, levels)
+        target, early = ramp(step, last, levels), 0
+        if counter == "monsterKillCount":
+            target, early = led_in(target, EARLY_KILLS_PER_LEVEL, EARLY_KILL_LEVELS), EARLY_KILL_LEVELS
         for level in range(1, levels + 1):
+            unit = EARLY_KILLS_PER_LEVEL if level <= early else step
             yield dict(index=1201000 + 1000 * series + level, type=counter,
-                       parameter0=step * round(target(level) / step), parameter1=0,
+                       parameter0=unit * round(target(level) / unit), parameter1=0,
                        rewardstone=5 if level % 10 == 0 else 1)
 
 

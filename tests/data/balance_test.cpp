@@ -145,5 +145,19 @@ TEST(Balance, NoDamageOrHpOptionOutweighsTheWeakestItem) {
     }
 }
 
+// A boss that holds a player stops every reward that comes from new stages; kills go on, so through the first days of
+// play (about 20 kills a minute, fewer while held) they keep paying stones for the awakening every few minutes.
+TEST(Balance, KillsKeepPayingStonesThroughTheFirstDays) {
+    constexpr int kKillsOfTheFirstDays = 2000, kMostKillsForAStone = 20;
+    int before = 0;
+    for (const auto& row : DataTables::Shared().AchievementTable.dataArray) {
+        if (row.type != "monsterKillCount" || before >= kKillsOfTheFirstDays) continue;
+        EXPECT_LE(row.parameter0 - before, kMostKillsForAStone) << row.index;
+        EXPECT_GE(row.rewardstone, 1) << row.index;
+        before = row.parameter0;
+    }
+    EXPECT_GE(before, kKillsOfTheFirstDays);
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -10,6 +10,7 @@
 
 #include "battle/hero/character.h"
 #include "battle/stage/game_manager.h"
+#include "data/data_table_manager.h"
 #include "driver/autoplayer/autoplayer.h"
 #include "driver/backend_content.h"
 #include "driver/driver.h"
@@ -20,6 +21,8 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "player/stat_sources.h"
+#include "player/user_data_manager.h"
 
 namespace mirelo {
 namespace {
@@ -64,6 +67,26 @@ Json Stats() {
     return stats;
 }
 
+// What each growth system adds to the hero's damage and health, and the factors that multiply them.
+Json Sources() {
+    const StatSources sources(UserDataManager::Instance(), DataTableManager::Instance());
+    const std::pair<const char*, StatValues> parts[] = {{"items", sources.Items()},
+                                                        {"equipped artifacts", sources.EquippedArtifacts()},
+                                                        {"owned artifacts", sources.OwnedArtifacts()},
+                                                        {"spirits", sources.Spirits()},
+                                                        {"spirit awakenings", sources.SpiritAwakenings()},
+                                                        {"book", sources.BookLevel()},
+                                                        {"rebirth", sources.RebirthGrade()},
+                                                        {"awakening", sources.HeroAwakening()},
+                                                        {"marbles", sources.Marbles()},
+                                                        {"seals", sources.Seals()}};
+    Json json = Json::object();
+    for (const auto& [name, values] : parts) json[name] = {values[Stat::damage], values[Stat::maxHp]};
+    json["ability"] = sources.AbilityFactor();
+    json["level"] = UserDataManager::Instance().CharacterLevel();
+    return json;
+}
+
 // Resident memory and the heap's blocks in use, in MiB, and the nodes of the scene tree.
 Json Memory() {
     constexpr double kMiB = 1 << 20;
@@ -92,6 +115,7 @@ Json Run(Driver& driver, std::string_view rest) {
     if (command == "popups") return driver.Popups();
     if (command == "stats") return Stats();
     if (command == "memory") return Memory();
+    if (command == "sources") return Sources();
     if (command == "cue") return driver.TutorialCue() ? Json(PathOf(*driver.TutorialCue())) : Json();
     if (command == "play") return Play(driver, Number(rest));
     if (command == "get") return driver.Get(rest);
