@@ -64,12 +64,16 @@ const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnific
 
     const int baked = std::min(factor, kMostReducedPixels);
     if (lastRead != &sprite || lastFactor != baked) {
-        lastPixels = ReadPixels(sprite, baked);
+        lastPixels = ReadPixels(sprite, baked, true);
         lastRead = &sprite, lastFactor = baked;
     }
-    Bitmap bitmap = factor == baked ? lastPixels : lastPixels.Reduced({0, 0}, lastPixels.size, factor / baked);
+    const Vec2 extent = sprite.size / static_cast<float>(factor);
+    // Mostly the pixels as read go to the page as they are; a border's pixels take the look as the others do.
+    if (factor == baked && look == SpriteLook::Plain) return Store(key, lastPixels, extent);
+    Bitmap bitmap =
+        factor == baked ? lastPixels : lastPixels.Reduced({1, 1}, lastPixels.size - 2, factor / baked, true);
     Restyle(bitmap, look);
-    return Store(key, bitmap, sprite.size / static_cast<float>(factor));
+    return Store(key, bitmap, extent);
 }
 
 const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outlinePixels) {
@@ -77,7 +81,7 @@ const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outli
     if (const TextureRegion* found = Find(key)) return *found;
 
     const GlyphPicture picture = RenderGlyph(glyph, pixelSize, outlinePixels);
-    TextureRegion& region = Store(key, picture.bitmap, picture.bitmap.size);
+    TextureRegion& region = Store(key, picture.bitmap.Bordered(), picture.bitmap.size);
     region.pixels = {picture.corner, picture.corner + picture.bitmap.size};
     return region;
 }
@@ -95,7 +99,7 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
             disc.At(x, y) = {cover, cover, cover, cover};
         }
     }
-    return Store(key, disc, disc.size);
+    return Store(key, disc.Bordered(), disc.size);
 }
 
 const TextureRegion* TextureCache::Find(Key key) {
@@ -105,8 +109,7 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.region;
 }
 
-TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
-    const Bitmap bordered = bitmap.Bordered();
+TextureRegion& TextureCache::Store(Key key, const Bitmap& bordered, Vec2 extent) {
     const Plot plot = TakePlot(bordered.size);
     if (plot.page < pageBudget) surface.Upload(plot.page, plot.corner, bordered);
 

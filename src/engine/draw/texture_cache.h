@@ -60,7 +60,8 @@ private:
     };
 
     const TextureRegion* Find(Key key);
-    TextureRegion& Store(Key key, const Bitmap& bitmap, Vec2 extent);
+    // `bordered` as Bitmap::Bordered gives it.
+    TextureRegion& Store(Key key, const Bitmap& bordered, Vec2 extent);
     Plot TakePlot(glm::ivec2 size);
     Plot* SmallestFreePlot(glm::ivec2 size);
     // Gives the plots of what no picture since `picture` showed back to the free ones.
@@ -72,7 +73,7 @@ private:
     // The sprite read last, which its flash or glow often wants again at once.
     const Sprite* lastRead = nullptr;
     int lastFactor = 1;
-    Bitmap lastPixels;
+    Bitmap lastPixels;  // bordered
     std::vector<Plot> freePlots;
     int pageCount = 0, pageBudget = 2;
     int picturesSinceEmptied = 0, pictureNumber = 0;
