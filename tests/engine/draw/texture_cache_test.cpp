@@ -1,5 +1,8 @@
 #include "engine/draw/texture_cache.h"
 
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -150,6 +153,72 @@ TEST(TextureCacheTest, ReducesASpriteTooLongForThePageFromItsMostReducedPixels) 
         EXPECT_TRUE(surface.lastUpload.pixels == expected.Bordered().pixels);
         EXPECT_EQ(surface.lastUpload.size, glm::ivec2(515, 3));
     }
+}
+
+// A sprite of one colour whose file holds only the pixels reduced by `factor`; `Damage` spoils the file.
+struct OneColourSprite {
+    OneColourSprite(const char* name, glm::ivec2 size, int factor, Pixel colour)
+        : file(std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".sprites")),
+          atlas{file, {}, file},
+          sprite{.name = name, .atlas = &atlas, .size = size} {
+        const std::vector<Pixel> pixels(
+            static_cast<size_t>((size.x + factor - 1) / factor) * ((size.y + factor - 1) / factor), colour);
+        std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');
+        packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Pixel), 1));
+        sprite.pixelsLength[std::countr_zero(static_cast<unsigned>(factor))] = packed.size();
+        std::ofstream(file, std::ios::binary) << packed;
+    }
+    void Damage() const { std::ofstream(file, std::ios::binary) << "gone"; }
+
+    std::filesystem::path file;
+    SpriteAtlas atlas;
+    Sprite sprite;
+};
+
+// What was noted and read ahead is shown without being read again, with the same pixels, in every look, until a
+// round of notes passes without it. A sprite noted as another is shown is read at the reduction of that one.
+TEST(TextureCacheTest, ShowsWhatWasReadAheadWithoutReadingItAgainUntilItIsNoLongerNoted) {
+    NotingSurface surface;
+    TextureCache cache(surface);
+    const auto readAll = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int calls = 0;
+        while (cache.ReadAhead(deadline)) ++calls;
+        return calls;
+    };
+    const Pixel colour{90, 60, 30, 120};
+    const OneColourSprite noted("Noted", {64, 40}, 4, colour), alike("Alike", {50, 50}, 2, colour);
+    cache.BeginPicture({540, 960});
+    const Sprite* shown = FindSprite("Icon_Gem");
+    ASSERT_NE(shown, nullptr);
+    cache.OfSprite(*shown, 0.375f, SpriteLook::Plain);  // reduced by 2
+
+    cache.NoteAhead(noted.sprite, 0.2f);  // reduced by 4
+    cache.NoteAheadAlike(alike.sprite, *shown);
+    EXPECT_EQ(readAll(), 1);
+    EXPECT_EQ(readAll(), 0);
+    noted.Damage();
+    alike.Damage();
+    for (const SpriteLook look : {SpriteLook::Plain, SpriteLook::Grey}) {
+        cache.OfSprite(noted.sprite, 0.2f, look);
+        EXPECT_EQ(surface.lastUpload.size, glm::ivec2(18, 12));
+        EXPECT_TRUE(std::ranges::all_of(surface.lastUpload.pixels, [&](Pixel p) {
+            return look == SpriteLook::Plain ? p == colour : p.r == p.g && p.g == p.b && p.a == colour.a;
+        }));
+    }
+    cache.OfSprite(alike.sprite, 0.375f, SpriteLook::Plain);
+    EXPECT_EQ(surface.lastUpload.pixels, std::vector<Pixel>(27 * 27, colour));
+    EXPECT_FALSE(cache.MakeRoom());
+
+    cache.BeginRoundOfNotes();
+    cache.NoteAhead(noted.sprite, 0.2f);
+    cache.BeginRoundOfNotes();
+    cache.BeginPicture({540, 960});
+    EXPECT_NO_THROW(cache.OfSprite(noted.sprite, 0.2f, SpriteLook::Silhouette));
+    EXPECT_THROW(cache.OfSprite(alike.sprite, 0.375f, SpriteLook::Silhouette), std::runtime_error);
+    cache.BeginRoundOfNotes();
+    cache.BeginPicture({1080, 1920});  // which empties the pages
+    EXPECT_THROW(cache.OfSprite(noted.sprite, 0.2f, SpriteLook::Plain), std::runtime_error);
 }
 
 TEST(TextureCacheTest, ReportsASpriteThatCannotBeRead) {
