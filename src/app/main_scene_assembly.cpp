@@ -9,6 +9,7 @@
 #include "core/safe_area.h"
 #include "core/screen_effect_manager.h"
 #include "dungeon/views/dungeon_view.h"
+#include "engine/draw/view.h"
 #include "growth/character/character_popup.h"
 #include "growth/pets/pet_popup.h"
 #include "meta/buff/ads_buff_manager.h"
@@ -83,6 +84,9 @@ void AddPopups(Node& scene, MainScene& main) {
 
     popups._ShopPopup = &Make<ShopPopup>().Hidden().Into(*popups.Popup);
     main.ShopPopup = popups._ShopPopup->Get<ShopPopup>();
+
+    // The main buttons open these, so their pictures are read while the fight goes on.
+    View::ReadAheadOf({*popups._CharacterPopup, *popups._PetPopup, *popups._ShopPopup});
 }
 
 void AddRewardLayers(Node& scene, MainScene& main) {

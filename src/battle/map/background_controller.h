@@ -21,6 +21,7 @@ public:
 
 private:
     void ChangeMap(int mapIndex);
+    void ReadNextMapsAhead(int shown);
 };
 
 // Gives the five pools of maps their templates.

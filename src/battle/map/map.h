@@ -15,6 +15,8 @@ struct Sprite;
 class Map : public Visual {
 public:
     static constexpr int kCount = 5;
+    // Each map's sprites are `Map_<index>_<layer>`.
+    static constexpr const char* kLayers[] = {"sky", "clouds", "far", "mid", "near", "ground"};
     explicit Map(int index) : Index(index) {}
 
     const int Index;

@@ -50,12 +50,15 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     }
 }
 
-Bitmap Bitmap::Reduced(glm::ivec2 corner, glm::ivec2 extent, int factor) const {
-    Bitmap result((extent + factor - 1) / factor);
+Bitmap Bitmap::Reduced(glm::ivec2 corner, glm::ivec2 extent, int factor, bool bordered) const {
+    const int border = bordered ? 1 : 0;
+    Bitmap result((extent + factor - 1) / factor + 2 * border);
+    const glm::ivec2 inner = result.size - 2 * border;
     const int area = factor * factor;
     const auto mean = [area](int sum) { return static_cast<std::uint8_t>((sum + area / 2) / area); };
-    for (int y = 0; y < result.size.y; ++y) {
-        for (int x = 0; x < result.size.x; ++x) {
+    for (int y = 0; y < inner.y; ++y) {
+        Pixel* to = &result.At(border, y + border);
+        for (int x = 0; x < inner.x; ++x) {
             int r = 0, g = 0, b = 0, a = 0;
             for (int dy = 0; dy < factor; ++dy) {
                 const Pixel* row = &At(corner.x, corner.y + std::min(y * factor + dy, extent.y - 1));
@@ -64,21 +67,28 @@ Bitmap Bitmap::Reduced(glm::ivec2 corner, glm::ivec2 extent, int factor) const {
                     r += p.r, g += p.g, b += p.b, a += p.a;
                 }
             }
-            result.At(x, y) = {mean(r), mean(g), mean(b), mean(a)};
+            to[x] = {mean(r), mean(g), mean(b), mean(a)};
         }
     }
+    if (bordered) result.RepeatEdges();
     return result;
 }
 
 Bitmap Bitmap::Bordered() const {
     Bitmap result(size + 2);
-    for (int y = 0; !pixels.empty() && y < result.size.y; ++y) {
-        const Pixel* row = &At(0, std::clamp(y - 1, 0, size.y - 1));
-        result.At(0, y) = row[0];
-        std::copy_n(row, size.x, &result.At(1, y));
-        result.At(size.x + 1, y) = row[size.x - 1];
-    }
+    for (int y = 0; y < size.y; ++y) std::copy_n(&At(0, y), size.x, &result.At(1, y + 1));
+    result.RepeatEdges();
     return result;
+}
+
+void Bitmap::RepeatEdges() {
+    if (size.x < 3 || size.y < 3) return;
+    for (int y = 1; y < size.y - 1; ++y) {
+        At(0, y) = At(1, y);
+        At(size.x - 1, y) = At(size.x - 2, y);
+    }
+    std::copy_n(&At(0, 1), size.x, &At(0, 0));
+    std::copy_n(&At(0, size.y - 2), size.x, &At(0, size.y - 1));
 }
 
 }  // namespace mirelo

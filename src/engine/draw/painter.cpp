@@ -51,6 +51,30 @@ void Painter::DrawScene() {
     surface.Draw(list);
 }
 
+void Painter::ReadAhead(std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kRound = std::chrono::seconds(5);
+    if (textures.ReadAhead(deadline)) return;
+    const std::vector<Handle<Node>>& roots = View::ReadAheadRoots();
+    if (nextToNote < roots.size()) {
+        if (Node* root = roots[nextToNote].Get()) NoteAhead(*root);
+        ++nextToNote;
+    } else if (const auto now = std::chrono::steady_clock::now(); now - roundBegan > kRound) {
+        textures.BeginRoundOfNotes();
+        for (const auto& [wanted, as] : View::ReadAheadAlikePairs()) textures.NoteAheadAlike(*wanted, *as);
+        nextToNote = 0;
+        roundBegan = now;
+    }
+}
+
+void Painter::NoteAhead(Node& root) {
+    const Screen& screen = Screen::Instance();
+    canvasCorner = screen.CanvasInPixels().min;
+    pixelsPerUnit = screen.PixelsPerUnit();
+    noting = true;
+    View::DrawAhead(root, *this);
+    noting = false;
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, Blend blend, const Rect& part) {
     const Vec2 zoom = rect.Size() / (sprite.size * part.Size());
     // A sprite stretched along one side only, as a sky is, needs no more detail than its other side shows.
@@ -71,6 +95,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& rect, Color color) {
 void Painter::DrawQuad(const Sprite& sprite, const Quad& quad, float zoom, Blend blend) {
     if (IsOutside(quad)) return;
     const float magnification = zoom * state.transform.Magnification() * pixelsPerUnit;
+    if (noting) return textures.NoteAhead(sprite, magnification);
     Emit(textures.OfSprite(sprite, magnification, state.grey ? SpriteLook::Grey : SpriteLook::Plain), quad, blend);
 
     const auto layOver = [&](Color color, Blend how) {
@@ -88,14 +113,14 @@ void Painter::FillRect(const Rect& rect, Color top, Color bottom) {
 }
 
 void Painter::FillQuad(const Quad& quad) {
-    if (IsOutside(quad)) return;
+    if (noting || IsOutside(quad)) return;
     TextureRegion solid = textures.OfDisc(4);
     solid.uv = Rect::Around(solid.uv.Centre(), {});
     Emit(solid, quad, Blend::Normal, true);
 }
 
 void Painter::FillRounded(const Rect& rect, float radius, Color top, Color bottom, bool hollow) {
-    if (rect.Empty() || IsOutside(QuadOf(rect, {}, top, bottom))) return;
+    if (noting || rect.Empty() || IsOutside(QuadOf(rect, {}, top, bottom))) return;
     radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
     if (radius <= 0) return FillRect(rect, top, bottom);
 
@@ -114,6 +139,7 @@ void Painter::FillRounded(const Rect& rect, float radius, Color top, Color botto
 }
 
 void Painter::DrawGlyph(Glyph glyph, Vec2 pen, float size, float outline, Color color) {
+    if (noting) return;
     const float onScreen = size * pixelsPerUnit;
     const int pixelSize = std::clamp(static_cast<int>(onScreen * (onScreen < kOversampleBelow ? 2 : 1) + 0.5f), 4, 400);
     const float unitsPerPixel = size / pixelSize;

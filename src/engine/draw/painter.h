@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 
 #include "engine/draw/texture_cache.h"
 #include "engine/draw/visual.h"
@@ -26,6 +27,12 @@ public:
 
     // Draws the scene tree as it now stands.
     void DrawScene();
+    // Spends the time until `deadline` after a picture on what the subtrees named by View::ReadAheadOf would draw if
+    // they were shown: each call either walks one of them, noting its sprites at the size it would show them, or
+    // reads what was noted. Each subtree is walked again every few seconds, since what it shows changes.
+    void ReadAhead(std::chrono::steady_clock::time_point deadline);
+    // Notes the sprites that `root` would draw, shown or not.
+    void NoteAhead(Node& root);
     int DrawCalls() const { return static_cast<int>(list.batches.size()); }
 
     void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = kWhite, Blend blend = Blend::Normal,
@@ -55,6 +62,9 @@ private:
     float pixelsPerUnit = 1;
     Rect batchClip;        // on the canvas
     float leastCover = 0;  // in square pixels
+    bool noting = false;   // draws nothing, and notes each sprite to be read ahead
+    size_t nextToNote = 0;
+    std::chrono::steady_clock::time_point roundBegan{};
 };
 
 }  // namespace mirelo

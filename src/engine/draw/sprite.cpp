@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <unordered_map>
 
@@ -61,7 +62,7 @@ const std::vector<SpriteAtlas>& SpriteAtlases() {
     return atlases;
 }
 
-Bitmap ReadPixels(const Sprite& sprite, int factor) {
+Bitmap ReadPixels(const Sprite& sprite, int factor, bool bordered) {
     const SpriteAtlas& atlas = *sprite.atlas;
     const int level = std::countr_zero(static_cast<unsigned>(factor));
     if (factor != 1 << level || factor > kMostReducedPixels) throw std::invalid_argument("no such reduction");
@@ -71,11 +72,21 @@ Bitmap ReadPixels(const Sprite& sprite, int factor) {
     std::ifstream file(atlas.pixels, std::ios::binary);
     file.seekg(static_cast<std::streamoff>(at));
     file.read(packed.data(), static_cast<std::streamsize>(packed.size()));
-    Bitmap bitmap((glm::ivec2(sprite.size) + factor - 1) / factor);
-    const size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
-    const size_t made = file ? ZSTD_decompress(bitmap.pixels.data(), bytes, packed.data(), packed.size()) : 0;
+    const glm::ivec2 size = (glm::ivec2(sprite.size) + factor - 1) / factor;
+    const int border = bordered ? 1 : 0;
+    Bitmap bitmap(size + 2 * border);
+    // Unpacked one pixel in from the top left edges, the rows then only move apart, each from the last up to the
+    // second, by two pixels for each row above it.
+    Pixel* const first = &bitmap.At(border, border);
+    const size_t bytes = static_cast<size_t>(size.x) * size.y * sizeof(Pixel);
+    const size_t made = file ? ZSTD_decompress(first, bytes, packed.data(), packed.size()) : 0;
     if (!file || ZSTD_isError(made) || made != bytes) {
         throw std::runtime_error(fmt::format("cannot read {} from {}", sprite.name, atlas.pixels.string()));
+    }
+    if (bordered) {
+        for (int y = size.y - 1; y > 0; --y)
+            std::memmove(&bitmap.At(1, y + 1), first + y * size.x, size.x * sizeof(Pixel));
+        bitmap.RepeatEdges();
     }
     return bitmap;
 }

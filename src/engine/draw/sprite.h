@@ -37,8 +37,9 @@ struct SpriteAtlas {
 inline constexpr int kMostReducedPixels = 8;
 
 // Reads one sprite's pixels alone, reduced by a `factor` of 1, 2, 4 or 8 as Bitmap::Reduced does it, which takes
-// about as long as copying them; throws one readable line if it cannot.
-Bitmap ReadPixels(const Sprite& sprite, int factor = 1);
+// about as long as copying them; throws one readable line if it cannot. `bordered` gives them as Bitmap::Bordered
+// would, at no more cost.
+Bitmap ReadPixels(const Sprite& sprite, int factor = 1, bool bordered = false);
 
 // Throws one readable line when the atlases are absent or damaged.
 const std::vector<SpriteAtlas>& SpriteAtlases();

@@ -53,23 +53,74 @@ void TextureCache::Empty() {
     pageCount = picturesSinceEmptied = 0;
 }
 
-const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnification, SpriteLook look) {
+int TextureCache::FactorFor(const Sprite& sprite, float magnification) const {
     int factor = 1;
     while (factor < kMaxReduction && magnification * factor <= 0.5f) factor *= 2;
     const glm::ivec2 page = surface.PageSize();
     while (sprite.size.x / factor > page.x - 4 || sprite.size.y / factor > page.y - 4) factor *= 2;
+    return factor;
+}
 
+const TextureRegion& TextureCache::OfSprite(const Sprite& sprite, float magnification, SpriteLook look) {
+    const int factor = FactorFor(sprite, magnification);
     const Key key{&sprite, static_cast<std::uint64_t>(factor << 2 | static_cast<int>(look))};
     if (const TextureRegion* found = Find(key)) return *found;
 
     const int baked = std::min(factor, kMostReducedPixels);
-    if (lastRead != &sprite || lastFactor != baked) {
-        lastPixels = ReadPixels(sprite, baked);
+    const Bitmap* pixels = &lastPixels;
+    if (const auto read = ahead.find({&sprite, static_cast<std::uint64_t>(baked)});
+        read != ahead.end() && !read->second.pixels.pixels.empty()) {
+        pixels = &read->second.pixels;
+    } else if (lastRead != &sprite || lastFactor != baked) {
+        lastPixels = ReadPixels(sprite, baked, true);
         lastRead = &sprite, lastFactor = baked;
     }
-    Bitmap bitmap = factor == baked ? lastPixels : lastPixels.Reduced({0, 0}, lastPixels.size, factor / baked);
+    const Vec2 extent = sprite.size / static_cast<float>(factor);
+    // Mostly the pixels as read go to the page as they are; a border's pixels take the look as the others do.
+    if (factor == baked && look == SpriteLook::Plain) return Store(key, *pixels, extent);
+    Bitmap bitmap = factor == baked ? *pixels : pixels->Reduced({1, 1}, pixels->size - 2, factor / baked, true);
     Restyle(bitmap, look);
-    return Store(key, bitmap, sprite.size / static_cast<float>(factor));
+    return Store(key, bitmap, extent);
+}
+
+void TextureCache::NoteAhead(const Sprite& sprite, float magnification) {
+    NoteBaked(sprite, std::min(FactorFor(sprite, magnification), kMostReducedPixels));
+}
+
+void TextureCache::NoteBaked(const Sprite& sprite, int baked) {
+    const Key key{&sprite, static_cast<std::uint64_t>(baked)};
+    const auto [entry, isNew] = ahead.try_emplace(key, Ahead{&sprite, baked});
+    entry->second.noted = true;
+    if (isNew) waitingAhead.push_back(key);
+}
+
+void TextureCache::NoteAheadAlike(const Sprite& sprite, const Sprite& shown) {
+    for (int factor = 1; factor <= 2 * kMaxReduction; factor *= 2) {
+        if (!regions.contains({&shown, static_cast<std::uint64_t>(factor << 2)})) continue;
+        NoteBaked(sprite, std::min(factor, kMostReducedPixels));
+    }
+}
+
+bool TextureCache::ReadAhead(std::chrono::steady_clock::time_point deadline) {
+    if (waitingAhead.empty()) return false;
+    while (!waitingAhead.empty() && std::chrono::steady_clock::now() < deadline) {
+        const auto entry = ahead.find(waitingAhead.back());
+        waitingAhead.pop_back();
+        if (entry == ahead.end()) continue;
+        try {
+            entry->second.pixels = ReadPixels(*entry->second.sprite, entry->second.factor, true);
+        } catch (const std::exception&) {
+            // Left to the picture that shows it, which reports it.
+            ahead.erase(entry);
+        }
+    }
+    return true;
+}
+
+void TextureCache::BeginRoundOfNotes() {
+    std::erase_if(ahead, [](const auto& entry) { return !entry.second.noted; });
+    std::erase_if(waitingAhead, [&](const Key& key) { return !ahead.contains(key); });
+    for (auto& [key, entry] : ahead) entry.noted = false;
 }
 
 const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outlinePixels) {
@@ -77,7 +128,7 @@ const TextureRegion& TextureCache::OfGlyph(Glyph glyph, int pixelSize, int outli
     if (const TextureRegion* found = Find(key)) return *found;
 
     const GlyphPicture picture = RenderGlyph(glyph, pixelSize, outlinePixels);
-    TextureRegion& region = Store(key, picture.bitmap, picture.bitmap.size);
+    TextureRegion& region = Store(key, picture.bitmap.Bordered(), picture.bitmap.size);
     region.pixels = {picture.corner, picture.corner + picture.bitmap.size};
     return region;
 }
@@ -95,7 +146,7 @@ const TextureRegion& TextureCache::OfDisc(int radius) {
             disc.At(x, y) = {cover, cover, cover, cover};
         }
     }
-    return Store(key, disc, disc.size);
+    return Store(key, disc.Bordered(), disc.size);
 }
 
 const TextureRegion* TextureCache::Find(Key key) {
@@ -105,8 +156,7 @@ const TextureRegion* TextureCache::Find(Key key) {
     return &found->second.region;
 }
 
-TextureRegion& TextureCache::Store(Key key, const Bitmap& bitmap, Vec2 extent) {
-    const Bitmap bordered = bitmap.Bordered();
+TextureRegion& TextureCache::Store(Key key, const Bitmap& bordered, Vec2 extent) {
     const Plot plot = TakePlot(bordered.size);
     if (plot.page < pageBudget) surface.Upload(plot.page, plot.corner, bordered);
 

@@ -2,6 +2,7 @@
 // which it is shown. That keeps small pictures smooth, memory low, and a whole screen within a few draw calls.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,16 @@ public:
     // shown at that size, so that no picture waits for a whole atlas.
     const TextureRegion& OfSprite(const Sprite& sprite, float magnification, SpriteLook look);
     const TextureRegion& OfGlyph(Glyph glyph, int pixelSize, int outlinePixels);
+
+    // Notes a sprite that may soon be shown at that size, so that ReadAhead reads its pixels and OfSprite then finds
+    // them read. They are kept while each round of notes names them again.
+    void NoteAhead(const Sprite& sprite, float magnification);
+    // As NoteAhead, at each size at which `shown` is now on a page.
+    void NoteAheadAlike(const Sprite& sprite, const Sprite& shown);
+    // Reads noted sprites until `deadline`, and is false if none were waiting.
+    bool ReadAhead(std::chrono::steady_clock::time_point deadline);
+    // Lets go of what the round before did not note, and begins another.
+    void BeginRoundOfNotes();
     // A white disc with one clear pixel around it.
     const TextureRegion& OfDisc(int radius);
 
@@ -59,8 +70,19 @@ private:
         int shownIn;  // the number of the last picture that showed it
     };
 
+    struct Ahead {
+        const Sprite* sprite;
+        int factor;
+        Bitmap pixels;  // bordered; empty until read
+        bool noted = true;
+    };
+
+    // The reduction at which a sprite is shown at that size.
+    int FactorFor(const Sprite& sprite, float magnification) const;
+    void NoteBaked(const Sprite& sprite, int baked);
     const TextureRegion* Find(Key key);
-    TextureRegion& Store(Key key, const Bitmap& bitmap, Vec2 extent);
+    // `bordered` as Bitmap::Bordered gives it.
+    TextureRegion& Store(Key key, const Bitmap& bordered, Vec2 extent);
     Plot TakePlot(glm::ivec2 size);
     Plot* SmallestFreePlot(glm::ivec2 size);
     // Gives the plots of what no picture since `picture` showed back to the free ones.
@@ -72,7 +94,10 @@ private:
     // The sprite read last, which its flash or glow often wants again at once.
     const Sprite* lastRead = nullptr;
     int lastFactor = 1;
-    Bitmap lastPixels;
+    Bitmap lastPixels;  // bordered
+    // By sprite and the reduction that was baked, which is what is read.
+    std::unordered_map<Key, Ahead, KeyHash> ahead;
+    std::vector<Key> waitingAhead;
     std::vector<Plot> freePlots;
     int pageCount = 0, pageBudget = 2;
     int picturesSinceEmptied = 0, pictureNumber = 0;

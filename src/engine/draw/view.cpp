@@ -2,6 +2,7 @@
 
 #include "engine/draw/painter.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen.h"
 
 namespace mirelo {
@@ -23,14 +24,34 @@ void View::ForEachShown(const std::function<void(Node&)>& visit) {
     ForEachShown(Engine::Instance().Root(), RootState(), visit);
 }
 
-bool View::Enter(Node& node, Space space, ViewState& state) {
-    if (!node.live) return false;
+void View::DrawAhead(Node& root, Painter& painter) {
+    if (root.live || root.destroyed) return;
+    // With every part as if switched on, so that each tab and state is found, laid out in the room it is given when
+    // shown. Then all is as it was, and laid out anew when shown.
+    const Node* parent = root.parent;
+    const Vec2 room = parent && parent->placement.placed ? parent->placement.size : Screen::Instance().CanvasSize();
+    const LayoutResult placement = root.placement;
+    std::vector<Node*> switchedOff;
+    root.ForSubtree([&](Node& node) {
+        if (!node.active) switchedOff.push_back(&node), node.active = true;
+    });
+    Layout::Run(root, room);
+    Draw(root, Space::Canvas, {.clip = {{0, 0}, Screen::Instance().CanvasSize()}}, painter, true);
+    for (Node* node : switchedOff) node->active = false;
+    root.ForSubtree([](Node& node) { node.placement.needsMeasure = node.placement.needsArrange = true; });
+    root.placement = placement;
+    root.placement.needsMeasure = root.placement.needsArrange = true;
+}
+
+bool View::Enter(Node& node, Space space, ViewState& state, bool ahead) {
+    if (ahead ? node.destroyed : !node.live) return false;
     node.Descend(state.transform, space);
     state.tint.a *= node.opacity;
     for (Visual* visual : node.visuals) {
         if (visual->IsEnabled()) visual->Modify(state);
     }
-    return state.drawn && state.tint.a > 0;
+    // What is about to fade in is wanted all the same.
+    return state.drawn && (ahead || state.tint.a > 0);
 }
 
 // A row or cell well outside its list is not walked at all. The margin leaves room for badges that stick out.
@@ -41,8 +62,8 @@ bool View::IsScrolledAway(const Node& node, const ViewState& state) {
     return state.transform.Apply(node.LocalRect()).Inset(-kMargin).Intersect(state.clip).Empty();
 }
 
-void View::Draw(Node& node, Space space, ViewState state, Painter& painter) {
-    if (!Enter(node, space, state) || IsScrolledAway(node, state)) return;
+void View::Draw(Node& node, Space space, ViewState state, Painter& painter, bool ahead) {
+    if (!Enter(node, space, state, ahead) || IsScrolledAway(node, state)) return;
     const auto drawVisuals = [&](void (Visual::*draw)(Painter&)) {
         for (Visual* visual : node.visuals) {
             painter.state = state;
@@ -51,7 +72,7 @@ void View::Draw(Node& node, Space space, ViewState state, Painter& painter) {
     };
     drawVisuals(&Visual::Draw);
     for (const auto& child : node.children) {
-        if (child->live) Draw(*child, node.declaresSpace ? node.childSpace : space, state, painter);
+        if (ahead || child->live) Draw(*child, node.declaresSpace ? node.childSpace : space, state, painter, ahead);
     }
     if (!node.children.empty()) drawVisuals(&Visual::DrawOverChildren);
 }

@@ -21,6 +21,10 @@ constexpr int kMostFramesAtOnce = 10;
 constexpr std::chrono::microseconds kFrame(kFrameLength);
 // While there is nothing to show, frames run in batches of this many, so that the processor sleeps longer.
 constexpr int kFramesPerRest = 5;
+// Reading ahead takes about this long after a picture, when at least the spare time is left before the next frame.
+constexpr auto kReadAheadTime = std::chrono::milliseconds(2), kLeastSpareTime = std::chrono::milliseconds(8);
+// A picture shown longer than this after the one before came late.
+constexpr auto kLatePicture = std::chrono::milliseconds(30);
 
 // The display of the window, or the first before there is one.
 DesktopArea UsableArea(SDL_Window* window) {
@@ -105,7 +109,7 @@ void Window::Run() {
     SDL_ShowWindow(window.get());
     KeepInsideDesktop();
     SyncSize();
-    auto nextFrame = PaceClock::now(), nextPicture = nextFrame;
+    auto nextFrame = PaceClock::now(), nextPicture = nextFrame, lastShown = nextFrame;
     while (!engine.QuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
@@ -121,6 +125,12 @@ void Window::Run() {
             painter->DrawScene();
             pictureShown();
             if (icon) ShowIcon(*std::exchange(icon, nullptr));
+            // What a press may soon show is read in the time to spare, but never after a picture that came late.
+            const auto shown = PaceClock::now();
+            if (nextFrame - shown > kLeastSpareTime && shown - lastShown < kLatePicture) {
+                painter->ReadAhead(shown + kReadAheadTime);
+            }
+            lastShown = shown;
             nextPicture =
                 nextFrame + std::chrono::microseconds(1'000'000 / std::max(1, Time::Instance().targetFrameRate));
         }

@@ -1,4 +1,8 @@
+#include <chrono>
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <zstd.h>
 
 #include "engine/base/missing.h"
 #include "engine/draw/picture_surface.h"
@@ -99,6 +103,36 @@ TEST(Sprites, NamesAreUniqueAndAnUnknownOneIsReported) {
     }
     EXPECT_EQ(FindSprite("Nothing"), nullptr);
     EXPECT_THAT(TakeMissing(), testing::Contains("sprite Nothing"));
+}
+
+// A hidden screen's sprites, in its switched-off parts as well, are read ahead at the size at which they are then
+// shown: the file that held them is spoilt by then. The walk leaves it hidden and laid out as it would be.
+TEST_F(Drawing, AHiddenScreenIsReadAheadAtTheSizeItIsShownAt) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ahead.sprites";
+    const SpriteAtlas atlas{file, {}, file};
+    Sprite sprite{.name = "Ahead", .atlas = &atlas, .size = {160, 160}};
+    const Pixel colour{200, 100, 50, 255};
+    const std::vector<Pixel> pixels(40 * 40, colour);  // reduced by 4: 400 units are 40 pixels
+    std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Pixel), 1));
+    sprite.pixelsLength[2] = packed.size();
+    std::ofstream(file, std::ios::binary) << packed;
+
+    Node& screen = engine.Scene().AddChild();
+    screen.SetActive(false);
+    Node& tab = Widget().Hidden().Add(Make<Image>(&sprite).Size(400)).Into(screen);
+    EXPECT_EQ(At(72, 128), (Pixel{0, 0, 0, 255}));
+    painter.NoteAhead(screen);
+    painter.ReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    std::ofstream(file, std::ios::binary) << "gone";
+    EXPECT_FALSE(tab.IsActive());
+    EXPECT_EQ(At(72, 128), (Pixel{0, 0, 0, 255}));
+
+    screen.SetActive(true);
+    tab.SetActive(true);
+    EXPECT_EQ(At(72, 128), colour);
+    EXPECT_EQ(At(53, 128), colour);
+    EXPECT_EQ(At(51, 128), (Pixel{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "engine/draw/texture_cache.h"
 
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <fstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zstd.h>
 
 namespace mirelo {
 namespace {
@@ -80,7 +84,7 @@ TEST(TextureCacheTest, SizesThePagesFromThePictureAndStartsAfreshWhenThatChanges
 }
 
 // A sprite is read on its own in the attempt that first shows it, at about the size it is shown, and its pixels are
-// the atlas's, premultiplied and reduced as the cache would reduce them.
+// the atlas's, premultiplied and reduced as the cache would reduce them, in each look, with the edges repeated once.
 TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
     NotingSurface surface;
     TextureCache cache(surface);
@@ -89,20 +93,132 @@ TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
         ASSERT_NE(sprite, nullptr) << name;
         const Bitmap atlas = Bitmap::LoadPng(sprite->atlas->picture);
         for (const auto& [magnification, factor] : {std::pair(1.f, 1), std::pair(0.25f, 4), std::pair(0.1f, 8)}) {
-            cache.BeginPicture({1080, 1920});
-            EXPECT_FALSE(cache.OfSprite(*sprite, magnification, SpriteLook::Plain).uv.Empty()) << name;
-            EXPECT_FALSE(cache.MakeRoom());
-
             const Bitmap expected = atlas.Reduced(sprite->corner, sprite->size, factor);
-            const Bitmap& shown = surface.lastUpload;
-            ASSERT_EQ(shown.size, expected.size + 2) << name << " by " << factor;
-            int differ = 0;
-            for (int y = 0; y < expected.size.y; ++y) {
-                for (int x = 0; x < expected.size.x; ++x) differ += shown.At(x + 1, y + 1) != expected.At(x, y);
+            // A flash and a glow want the silhouette of what was just read.
+            for (const SpriteLook look : {SpriteLook::Plain, SpriteLook::Silhouette, SpriteLook::Grey}) {
+                cache.BeginPicture({1080, 1920});
+                EXPECT_FALSE(cache.OfSprite(*sprite, magnification, look).uv.Empty()) << name;
+                EXPECT_FALSE(cache.MakeRoom());
+
+                const Bitmap& shown = surface.lastUpload;
+                ASSERT_EQ(shown.size, expected.size + 2) << name << " by " << factor;
+                int differ = 0;
+                for (int y = 0; y < expected.size.y; ++y) {
+                    for (int x = 0; x < expected.size.x; ++x) {
+                        const Pixel p = shown.At(x + 1, y + 1), atlasPixel = expected.At(x, y);
+                        const bool greyed = p.r == p.g && p.g == p.b && p.a == atlasPixel.a;
+                        differ += look == SpriteLook::Plain ? p != atlasPixel
+                                  : look == SpriteLook::Silhouette
+                                      ? p != Pixel{atlasPixel.a, atlasPixel.a, atlasPixel.a, atlasPixel.a}
+                                      : !greyed;
+                    }
+                }
+                EXPECT_EQ(differ, 0) << name << " by " << factor << " in look " << static_cast<int>(look);
+                Bitmap inner(expected.size);
+                for (int y = 0; y < inner.size.y; ++y) {
+                    for (int x = 0; x < inner.size.x; ++x) inner.At(x, y) = shown.At(x + 1, y + 1);
+                }
+                EXPECT_TRUE(shown.pixels == inner.Bordered().pixels) << name << " by " << factor;
             }
-            EXPECT_EQ(differ, 0) << name << " by " << factor;
         }
     }
+}
+
+// A sprite too long for a page even reduced by 8 is reduced further from the pixels baked at 8.
+TEST(TextureCacheTest, ReducesASpriteTooLongForThePageFromItsMostReducedPixels) {
+    Bitmap baked({1025, 2});
+    for (size_t i = 0; i < baked.pixels.size(); ++i) {
+        const auto a = static_cast<std::uint8_t>(i * 37 % 256);
+        baked.pixels[i] = {static_cast<std::uint8_t>(a * (i % 3) / 2), static_cast<std::uint8_t>(a / 3), 0, a};
+    }
+    std::string packed(ZSTD_compressBound(baked.pixels.size() * sizeof(Pixel)), '\0');
+    packed.resize(
+        ZSTD_compress(packed.data(), packed.size(), baked.pixels.data(), baked.pixels.size() * sizeof(Pixel), 1));
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "long.sprites";
+    std::ofstream(file, std::ios::binary) << packed;
+    const SpriteAtlas atlas{file, {}, file};
+    const Sprite sprite{.name = "Beam", .atlas = &atlas, .size = {8200, 16}, .pixelsLength = {0, 0, 0, packed.size()}};
+
+    NotingSurface surface;
+    TextureCache cache(surface);
+    for (const SpriteLook look : {SpriteLook::Plain, SpriteLook::Silhouette}) {
+        cache.BeginPicture({180, 320});
+        ASSERT_EQ(surface.PageSize(), glm::ivec2(1024));
+        cache.OfSprite(sprite, 1, look);
+        EXPECT_FALSE(cache.MakeRoom());
+        Bitmap expected = baked.Reduced({0, 0}, baked.size, 2);
+        if (look == SpriteLook::Silhouette) {
+            for (Pixel& p : expected.pixels) p = {p.a, p.a, p.a, p.a};
+        }
+        EXPECT_TRUE(surface.lastUpload.pixels == expected.Bordered().pixels);
+        EXPECT_EQ(surface.lastUpload.size, glm::ivec2(515, 3));
+    }
+}
+
+// A sprite of one colour whose file holds only the pixels reduced by `factor`; `Damage` spoils the file.
+struct OneColourSprite {
+    OneColourSprite(const char* name, glm::ivec2 size, int factor, Pixel colour)
+        : file(std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".sprites")),
+          atlas{file, {}, file},
+          sprite{.name = name, .atlas = &atlas, .size = size} {
+        const std::vector<Pixel> pixels(
+            static_cast<size_t>((size.x + factor - 1) / factor) * ((size.y + factor - 1) / factor), colour);
+        std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');
+        packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Pixel), 1));
+        sprite.pixelsLength[std::countr_zero(static_cast<unsigned>(factor))] = packed.size();
+        std::ofstream(file, std::ios::binary) << packed;
+    }
+    void Damage() const { std::ofstream(file, std::ios::binary) << "gone"; }
+
+    std::filesystem::path file;
+    SpriteAtlas atlas;
+    Sprite sprite;
+};
+
+// What was noted and read ahead is shown without being read again, with the same pixels, in every look, until a
+// round of notes passes without it. A sprite noted as another is shown is read at the reduction of that one.
+TEST(TextureCacheTest, ShowsWhatWasReadAheadWithoutReadingItAgainUntilItIsNoLongerNoted) {
+    NotingSurface surface;
+    TextureCache cache(surface);
+    const auto readAll = [&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int calls = 0;
+        while (cache.ReadAhead(deadline)) ++calls;
+        return calls;
+    };
+    const Pixel colour{90, 60, 30, 120};
+    const OneColourSprite noted("Noted", {64, 40}, 4, colour), alike("Alike", {50, 50}, 2, colour);
+    cache.BeginPicture({540, 960});
+    const Sprite* shown = FindSprite("Icon_Gem");
+    ASSERT_NE(shown, nullptr);
+    cache.OfSprite(*shown, 0.375f, SpriteLook::Plain);  // reduced by 2
+
+    cache.NoteAhead(noted.sprite, 0.2f);  // reduced by 4
+    cache.NoteAheadAlike(alike.sprite, *shown);
+    EXPECT_EQ(readAll(), 1);
+    EXPECT_EQ(readAll(), 0);
+    noted.Damage();
+    alike.Damage();
+    for (const SpriteLook look : {SpriteLook::Plain, SpriteLook::Grey}) {
+        cache.OfSprite(noted.sprite, 0.2f, look);
+        EXPECT_EQ(surface.lastUpload.size, glm::ivec2(18, 12));
+        EXPECT_TRUE(std::ranges::all_of(surface.lastUpload.pixels, [&](Pixel p) {
+            return look == SpriteLook::Plain ? p == colour : p.r == p.g && p.g == p.b && p.a == colour.a;
+        }));
+    }
+    cache.OfSprite(alike.sprite, 0.375f, SpriteLook::Plain);
+    EXPECT_EQ(surface.lastUpload.pixels, std::vector<Pixel>(27 * 27, colour));
+    EXPECT_FALSE(cache.MakeRoom());
+
+    cache.BeginRoundOfNotes();
+    cache.NoteAhead(noted.sprite, 0.2f);
+    cache.BeginRoundOfNotes();
+    cache.BeginPicture({540, 960});
+    EXPECT_NO_THROW(cache.OfSprite(noted.sprite, 0.2f, SpriteLook::Silhouette));
+    EXPECT_THROW(cache.OfSprite(alike.sprite, 0.375f, SpriteLook::Silhouette), std::runtime_error);
+    cache.BeginRoundOfNotes();
+    cache.BeginPicture({1080, 1920});  // which empties the pages
+    EXPECT_THROW(cache.OfSprite(noted.sprite, 0.2f, SpriteLook::Plain), std::runtime_error);
 }
 
 TEST(TextureCacheTest, ReportsASpriteThatCannotBeRead) {
