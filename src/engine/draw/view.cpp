@@ -27,20 +27,23 @@ void View::ForEachShown(const std::function<void(Node&)>& visit) {
 void View::DrawAhead(Node& root, Painter& painter) {
     if (root.live || root.destroyed) return;
     // With every part as if switched on, so that each tab and state is found, laid out in the room it is given when
-    // shown. Then all is as it was, and laid out anew when shown.
+    // shown; what a screen shown before measured without those parts counts for nothing. Then all is as it was, and
+    // laid out anew when shown, up to the holder that hides it.
     const Node* parent = root.parent;
     const Vec2 room = parent && parent->placement.placed ? parent->placement.size : Screen::Instance().CanvasSize();
     const LayoutResult placement = root.placement;
     std::vector<Node*> switchedOff;
+    const auto forget = [](Node& node) { node.placement.needsMeasure = node.placement.needsArrange = true; };
     root.ForSubtree([&](Node& node) {
         if (!node.active) switchedOff.push_back(&node), node.active = true;
+        forget(node);
     });
     Layout::Run(root, room);
     Draw(root, Space::Canvas, {.clip = {{0, 0}, Screen::Instance().CanvasSize()}}, painter, true);
     for (Node* node : switchedOff) node->active = false;
-    root.ForSubtree([](Node& node) { node.placement.needsMeasure = node.placement.needsArrange = true; });
+    root.ForSubtree(forget);
     root.placement = placement;
-    root.placement.needsMeasure = root.placement.needsArrange = true;
+    root.InvalidateLayout();
 }
 
 bool View::Enter(Node& node, Space space, ViewState& state, bool ahead) {

@@ -105,34 +105,67 @@ TEST(Sprites, NamesAreUniqueAndAnUnknownOneIsReported) {
     EXPECT_THAT(TakeMissing(), testing::Contains("sprite Nothing"));
 }
 
+// A sprite of one colour, 160 units a side, whose file holds only its pixels reduced by 4 (400 units are 40 pixels).
+struct AheadSprite {
+    explicit AheadSprite(const std::string& name)
+        : file(std::filesystem::path(testing::TempDir()) / (name + ".sprites")),
+          atlas{file, {}, file},
+          sprite{.name = name, .atlas = &atlas, .size = {160, 160}} {
+        const std::vector<Pixel> pixels(40 * 40, kColour);
+        std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');
+        packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Pixel), 1));
+        sprite.pixelsLength[2] = packed.size();
+        std::ofstream(file, std::ios::binary) << packed;
+    }
+    void Spoil() const { std::ofstream(file, std::ios::binary) << "gone"; }
+
+    static constexpr Pixel kColour{200, 100, 50, 255};
+    std::filesystem::path file;
+    SpriteAtlas atlas;
+    Sprite sprite;
+};
+
 // A hidden screen's sprites, in its switched-off parts as well, are read ahead at the size at which they are then
-// shown: the file that held them is spoilt by then. The walk leaves it hidden and laid out as it would be.
+// shown, whether the screen was shown and laid out before or never: the file that held them is spoilt by then. The
+// walk leaves it hidden and laid out as it would be.
 TEST_F(Drawing, AHiddenScreenIsReadAheadAtTheSizeItIsShownAt) {
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "ahead.sprites";
-    const SpriteAtlas atlas{file, {}, file};
-    Sprite sprite{.name = "Ahead", .atlas = &atlas, .size = {160, 160}};
-    const Pixel colour{200, 100, 50, 255};
-    const std::vector<Pixel> pixels(40 * 40, colour);  // reduced by 4: 400 units are 40 pixels
-    std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data(), pixels.size() * sizeof(Pixel), 1));
-    sprite.pixelsLength[2] = packed.size();
-    std::ofstream(file, std::ios::binary) << packed;
+    constexpr Pixel kBlack{0, 0, 0, 255};
+    const AheadSprite fresh("Ahead"), shownBefore("AheadAgain");
+    for (const AheadSprite* ahead : {&fresh, &shownBefore}) {
+        Node& screen = engine.Scene().AddChild();
+        if (ahead == &fresh) screen.SetActive(false);
+        Node& tab = Widget().Hidden().Add(Make<Image>(&ahead->sprite).Size(400)).Into(screen);
+        EXPECT_EQ(At(72, 128), kBlack);
+        screen.SetActive(false);
+        painter.NoteAhead(screen);
+        painter.ReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+        ahead->Spoil();
+        EXPECT_FALSE(tab.IsActive());
+        EXPECT_EQ(At(72, 128), kBlack);
 
-    Node& screen = engine.Scene().AddChild();
-    screen.SetActive(false);
-    Node& tab = Widget().Hidden().Add(Make<Image>(&sprite).Size(400)).Into(screen);
-    EXPECT_EQ(At(72, 128), (Pixel{0, 0, 0, 255}));
+        screen.SetActive(true);
+        tab.SetActive(true);
+        EXPECT_EQ(At(72, 128), AheadSprite::kColour) << ahead->sprite.name;
+        EXPECT_EQ(At(53, 128), AheadSprite::kColour);
+        EXPECT_EQ(At(51, 128), kBlack);
+        EXPECT_THAT(TakeMissing(), testing::IsEmpty());
+        screen.Destroy();
+    }
+}
+
+// A screen that is hidden by a holder, not by itself, shows after the walk as it stood before: here its image stays
+// in the middle of its column, which the walk had given to a banner.
+TEST_F(Drawing, AScreenHiddenByItsHolderIsLaidOutAsBeforeTheWalkWhenShown) {
+    Node& holder = engine.Scene().AddChild();
+    Node& screen = Widget().Flows(Flow::Column).Into(holder);
+    Widget().Hidden().Size(1440, 1000).Into(screen);
+    Make<Image>(FindSprite("Icon_Gold")).Size(400).Into(screen);
+    const Pixel middle = At(72, 128);
+    EXPECT_NE(middle, (Pixel{0, 0, 0, 255}));
+    holder.SetActive(false);
     painter.NoteAhead(screen);
-    painter.ReadAhead(std::chrono::steady_clock::now() + std::chrono::seconds(5));
-    std::ofstream(file, std::ios::binary) << "gone";
-    EXPECT_FALSE(tab.IsActive());
-    EXPECT_EQ(At(72, 128), (Pixel{0, 0, 0, 255}));
-
-    screen.SetActive(true);
-    tab.SetActive(true);
-    EXPECT_EQ(At(72, 128), colour);
-    EXPECT_EQ(At(53, 128), colour);
-    EXPECT_EQ(At(51, 128), (Pixel{0, 0, 0, 255}));
+    holder.SetActive(true);
+    EXPECT_EQ(At(72, 128), middle);
 }
 
 }  // namespace

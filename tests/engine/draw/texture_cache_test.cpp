@@ -176,7 +176,8 @@ struct OneColourSprite {
 };
 
 // What was noted and read ahead is shown without being read again, with the same pixels, in every look, until a
-// round of notes passes without it. A sprite noted as another is shown is read at the reduction of that one.
+// round of notes passes without it. A sprite noted as another is shown is read at the reduction of that one. Nothing
+// is read once the time given is over.
 TEST(TextureCacheTest, ShowsWhatWasReadAheadWithoutReadingItAgainUntilItIsNoLongerNoted) {
     NotingSurface surface;
     TextureCache cache(surface);
@@ -195,6 +196,7 @@ TEST(TextureCacheTest, ShowsWhatWasReadAheadWithoutReadingItAgainUntilItIsNoLong
 
     cache.NoteAhead(noted.sprite, 0.2f);  // reduced by 4
     cache.NoteAheadAlike(alike.sprite, *shown);
+    EXPECT_TRUE(cache.ReadAhead(std::chrono::steady_clock::now() - std::chrono::seconds(1)));
     EXPECT_EQ(readAll(), 1);
     EXPECT_EQ(readAll(), 0);
     noted.Damage();
