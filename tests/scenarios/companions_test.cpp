@@ -206,9 +206,16 @@ TEST_F(Companions, AMarbleEvolvesForPiecesAndGemsAndReturnsToTheBook) {
 
     Open("MarbleInventorySlot[1]");
     Open("ShowMarbleEvolutionPopup");
+    // Grey while the gems or the pieces are short, and still saying why when pressed.
+    const auto isGrey = [&] {
+        const auto* look = game.Require("ButtonMarbleEvolution").Get<kit::CannotPay>();
+        return look && look->IsShort();
+    };
     user().SetGem(499);
+    EXPECT_TRUE(isGrey());
     ExpectRefused("ButtonMarbleEvolution", "message_notenoughgem");
     user().SetGem(1500);
+    EXPECT_FALSE(isGrey());
     game.Press("ButtonMarbleEvolution");
     EXPECT_EQ(*user().FindMarble(kSteel), (Marble{kSteel, 4, 9}));
     EXPECT_EQ(user().Gem(), 1000);
@@ -216,6 +223,7 @@ TEST_F(Companions, AMarbleEvolvesForPiecesAndGemsAndReturnsToTheBook) {
 
     Open("ShowMarbleEvolutionPopup");
     EXPECT_EQ(game.Text("Label_AfterMarbleCount"), TextOf("marble_notenoughpiece"));
+    EXPECT_TRUE(isGrey());
     ExpectRefused("ButtonMarbleEvolution", "message_notenoughmarble");
 }
 

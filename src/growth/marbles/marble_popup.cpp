@@ -52,6 +52,7 @@ void MarblePopup::Build() {
                                FIELD(PassiveFrame_Next)),
                        GrowthCard(FIELD(Label_Level), kit::Note().Bind(FIELD(Label_PieceCount)).TextAlign(0),
                                   kit::PriceButton("pet_evolve", ResType::Gem, FIELD(Label_CostGem), kit::kInfo)
+                                      .With<kit::CannotPay>([this] { return IsShortForEvolution(); })
                                       .OnPress(ACTION(ShowMarbleEvolutionPopup)))
                            .Bind(FIELD(Evolution)),
                        kit::Card(kit::Body("marble_bookguide")).Bind(FIELD(BookGuide)),
@@ -68,6 +69,7 @@ Widget MarblePopup::BuildEvolutionPopup() {
     return ConfirmPanel::Of(FIELD(EvolutionPopup), "pet_evolution_header",
                             Column(kit::Body().Bind(FIELD(Label_EvolutionGuide)), kit::Well(std::move(change)),
                                    kit::PriceButton("pet_evolve", ResType::Gem, FIELD(Label_EvolutionGemCost))
+                                       .With<kit::CannotPay>([this] { return IsShortForEvolution(); })
                                        .OnPress(ACTION(ButtonMarbleEvolution)))
                                 .Gap(kit::kLargeGap));
 }
@@ -78,6 +80,10 @@ bool MarblePopup::IsAtMaxLevel() const {
 
 int MarblePopup::PiecesNeeded() const {
     return MarblePiecesNeeded(level, MarbleGrade(index));
+}
+
+bool MarblePopup::IsShortForEvolution() const {
+    return index != 0 && !IsAtMaxLevel() && (count < PiecesNeeded() || UserDataManager::Instance().Gem() < GemCost());
 }
 
 int MarblePopup::GemCost() const {

@@ -41,6 +41,7 @@ private:
     bool IsAtMaxLevel() const;
     int PiecesNeeded() const;
     int GemCost() const;
+    bool IsShortForEvolution() const;  // the next evolution is open, but its pieces or gems are short
     void UpdateEffects();
     void UpdateEvolution();
     void FinishEquipping();
