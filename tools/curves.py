@@ -48,14 +48,14 @@ def led_in(curve, step, count):
 # Stages. HP and damage multiply a monster's base figures; these three curves set the pace of the whole game.
 LAST_STAGE = 1700
 REGION_LENGTH = 25
-STAGE_HP = geometric({1: 1, 5: 3.2, 10: 9, 15: 15, 20: 20, 25: 50, 30: 80, 40: 118, 50: 315, 75: 820, 100: 2550,
-                      125: 4650, 200: 1.5e4, 300: 8e4, 400: 2.2e5, 550: 7.5e5, 700: 1.9e6, 1000: 7e6, 1200: 1.6e7,
-                      1400: 3.3e7, 1700: 6e7})
+STAGE_HP = geometric({1: 1, 5: 3.2, 8: 5.95, 10: 8.3, 12: 9.38, 15: 12.8, 20: 17, 25: 42.5, 30: 71.8, 40: 118, 50: 410,
+                      75: 1070, 100: 3320, 125: 6040, 150: 8930, 200: 1.71e4, 250: 3.46e4, 300: 8e4, 400: 2.2e5,
+                      550: 7.5e5, 700: 1.9e6, 1000: 7e6, 1200: 1.6e7, 1400: 3.3e7, 1700: 6e7})
 STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 13, 50: 30, 100: 85, 200: 450, 400: 3500, 700: 1.5e4,
                           1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = linear({25: 1.5, 50: 1.6, 75: 1.5, 100: 1.0})  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.5, 50: 1.9, 75: 1.55, 100: 1.0})  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -66,6 +66,10 @@ PHYSICAL, FIRE, WATER, WIND = range(4)
 # For each map: its element, and its wave monsters (2001000 + n) in the order they take turns.
 MAPS = [(WIND, [1, 2, 1, 2, 3]), (PHYSICAL, [4, 1, 3, 2, 4]), (WATER, [5, 2, 5, 1, 5]), (FIRE, [6, 7, 1, 7, 2]),
         (PHYSICAL, [8, 9, 2, 10, 1])]
+# The waves come in larger groups up to this stage: more kills a stage feed the stones that carry a player past a wall,
+# and the longer stages slow the luckiest. Later the groups are thinner (2001010 + n), or every rebirth's long way
+# back would take days.
+CROWDED_UNTIL = 200
 
 # Dungeons. A dungeon stage is as hard as the stage named here, and recommends the power that beats that stage's boss.
 DUNGEON_STAGES = 30
@@ -86,7 +90,7 @@ ACHIEVEMENTS = [("maxStage", 200, 5, LAST_STAGE), ("maxCharacterLevel", 400, 5, 
                 ("maxComboCount", 400, 10, 10_000), ("totalGachaCount", 400, 5, 4000)]
 # A stone for every few kills is the one reward that still comes while a boss holds a player: the kill series begins
 # with this many levels of so many kills each, and then goes on as before.
-EARLY_KILL_LEVELS, EARLY_KILLS_PER_LEVEL = 150, 15
+EARLY_KILL_LEVELS, EARLY_KILLS_PER_LEVEL = 250, 8
 
 # Passes: the first and last stage to pass, and the gems of a free level.
 PASS_LEVELS = 20
@@ -134,7 +138,8 @@ def stages():
         resisted = [element == own != PHYSICAL for element in range(4)]
         yield dict(
             index=stage, name="", description="", hpmultiplier=STAGE_HP(stage) * wall,
-            damagemultiplier=STAGE_DAMAGE(stage), monsterindex=2001000 + monsters[(stage - 1) % len(monsters)],
+            damagemultiplier=STAGE_DAMAGE(stage),
+            monsterindex=2001000 + monsters[(stage - 1) % len(monsters)] + 10 * (stage > CROWDED_UNTIL),
             bossindex=2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2),
             rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
             dodgeadd=round(STAGE_DODGE(stage), 3), accuracyadd=round(STAGE_ACCURACY(stage), 3),

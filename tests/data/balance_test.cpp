@@ -159,5 +159,17 @@ TEST(Balance, KillsKeepPayingStonesThroughTheFirstDays) {
     EXPECT_GE(before, kKillsOfTheFirstDays);
 }
 
+// The first regions send larger groups, and the later ones the same creatures in thinner groups.
+TEST(Balance, LaterRegionsMeetTheSameMonstersInThinnerGroups) {
+    const DataTables& t = DataTables::Shared();
+    const auto waves = [&](int stage) { return t.MonsterTableDic[t.StageTableDic[stage].monsterindex]; };
+    for (int stage = 1; stage + 125 <= GameRule::maxStage; ++stage) {
+        const MonsterTableData &now = waves(stage), &later = waves(stage + 125);
+        EXPECT_EQ(now.modeltemplate, later.modeltemplate) << stage;
+        EXPECT_LE(later.spawncount, now.spawncount) << stage;
+    }
+    EXPECT_LT(waves(226).spawncount + waves(227).spawncount, waves(101).spawncount + waves(102).spawncount);
+}
+
 }  // namespace
 }  // namespace mirelo

@@ -1,6 +1,9 @@
 #include "driver/autoplayer/autoplayer.h"
 
+#include "data/data_table_manager.h"
 #include "driver/monkey.h"
+#include "player/stat_sources.h"
+#include "player/user_data_manager.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -58,6 +61,25 @@ TEST_F(AutoplayerTest, UsesEverySystemOfAGrownPlayer) {
     }
     Play(400);
     for (const auto& [key, text] : before) EXPECT_NE(game.Get(key), text) << key;
+}
+
+// No three of his bar share an element or a kind; a weak special skill of the first element would wake that
+// element's ability, which is worth more than the buff it pushes out.
+TEST_F(AutoplayerTest, FillsHisBarToWakeAnAbilityHeCanLearn) {
+    game.Login();
+    BecomePlayer("middle");
+    game.Set("SkillInventory",
+             R"([{"Index":7001001,"Level":3},{"Index":7001002,"Level":3},{"Index":7002001,"Level":3},)"
+             R"({"Index":7003002,"Level":3},{"Index":7004003,"Level":3},{"Index":7001004,"Level":1}])");
+    game.Set("SkillEquip", "[7001001,7001002,7002001,7003002,7004003]");
+    game.Set("AbilityEquip", "[]");
+    game.Set("AbilityInventory", "[]");
+    game.Set("Gem", "2000");
+    Play(300);
+    EXPECT_THAT(user().SkillEquip(), testing::Contains(7001004));
+    EXPECT_THAT(user().SkillEquip(), testing::Not(testing::Contains(7004003)));
+    EXPECT_NE(user().FindAbility(8001001), nullptr);
+    EXPECT_GT(StatSources(UserDataManager::Instance(), DataTableManager::Instance()).AbilityFactor(), 1);
 }
 
 TEST_F(AutoplayerTest, FindsTheLobbyFromWhereverTheMonkeyLeavesHim) {

@@ -48,9 +48,17 @@ int AbilityPrice() {
     return BestLesson().gems;
 }
 
+// An ability he has not learnt counts at its first level when he has the gems for it: the screen says which skills
+// wake it, so he fills his bar to suit one, and learns it next.
 double BestAbilityFactor(const std::vector<int>& skills) {
     std::vector<double> effects;
     for (const Ability& ability : User().AbilityInventory()) effects.push_back(EffectWith(ability.Index, skills));
+    if (User().IsUnlocked(GameRule::ContentsUnlockAbility)) {
+        for (const AbilityTableData& row : Tables().AbilityTable.dataArray) {
+            if (AbilityLevel(row.index) == 0 && User().Gem() >= row.costgem[0] && Acts(row, skills))
+                effects.push_back(EffectAt(row, 1));
+        }
+    }
     std::ranges::sort(effects, std::greater());
     effects.resize(kAbilitySlots.OpenCount());
     return std::accumulate(effects.begin(), effects.end(), 1.);

@@ -17,9 +17,10 @@ double SkillWorth(int index, int level) {
     return row.type == kSpecialSkill ? 0.04 * level : row.parameter0[level - 1] / row.cooltime[level - 1];
 }
 
-double BarWorth(const std::vector<int>& skills) {
+// `raised` counts one level higher than it is: the card he is weighing.
+double BarWorth(const std::vector<int>& skills, int raised = 0) {
     double hits = 1;
-    for (const int index : skills) hits += SkillWorth(index, User().SkillLevel(index));
+    for (const int index : skills) hits += SkillWorth(index, User().SkillLevel(index) + (index == raised));
     return std::log(hits * BestAbilityFactor(skills));
 }
 
@@ -37,6 +38,15 @@ double LevelGain(int index) {
     return grown - weakest + grown / 100;
 }
 
+// The best bar he could make once the card is his, so that a card that completes an ability counts for it.
+double CardWorth(int index) {
+    if (User().SkillLevel(index) >= kSkillMaxLevel) return -HUGE_VAL;
+    std::vector<int> owned = IndicesOf(User().SkillInventory());
+    if (std::ranges::count(owned, index) == 0) owned.push_back(index);
+    const auto worth = [&](const std::vector<int>& bar) { return BarWorth(bar, index); };
+    return worth(BestSet(kSkillSlots, owned, worth)) + LevelGain(index) / 100;
+}
+
 }  // namespace
 
 void ChooseSkill(Hands& hands) {
@@ -44,7 +54,7 @@ void ChooseSkill(Hands& hands) {
     if (!chest) return;
     const SkillInventorySlot* best = chest->SkillSelectList.front();
     for (const SkillInventorySlot* card : chest->SkillSelectList) {
-        if (card->IsRunning() && LevelGain(card->index) > LevelGain(best->index)) best = card;
+        if (card->IsRunning() && CardWorth(card->index) > CardWorth(best->index)) best = card;
     }
     constexpr double kRevealSeconds = 0.8;
     hands.Wait(kRevealSeconds);
@@ -52,10 +62,13 @@ void ChooseSkill(Hands& hands) {
 }
 
 void EquipBestSkills(Hands& hands) {
-    EquipSet(hands, kSkillSlots, BestSet(kSkillSlots, IndicesOf(User().SkillInventory()), BarWorth), [&](int index) {
-        OpenHeroTab(hands, CharacterPopup::kSkill);
-        hands.PressIn(hands.RowOf<SkillInventorySlot>(index));
-    });
+    EquipSet(hands, kSkillSlots,
+             BestSet(kSkillSlots, IndicesOf(User().SkillInventory()),
+                     [](const std::vector<int>& bar) { return BarWorth(bar); }),
+             [&](int index) {
+                 OpenHeroTab(hands, CharacterPopup::kSkill);
+                 hands.PressIn(hands.RowOf<SkillInventorySlot>(index));
+             });
 }
 
 }  // namespace mirelo::autoplay
