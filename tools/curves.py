@@ -66,10 +66,11 @@ PHYSICAL, FIRE, WATER, WIND = range(4)
 # For each map: its element, and its wave monsters (2001000 + n) in the order they take turns.
 MAPS = [(WIND, [1, 2, 1, 2, 3]), (PHYSICAL, [4, 1, 3, 2, 4]), (WATER, [5, 2, 5, 1, 5]), (FIRE, [6, 7, 1, 7, 2]),
         (PHYSICAL, [8, 9, 2, 10, 1])]
-# The waves come in larger groups up to this stage: more kills a stage feed the stones that carry a player past a wall,
-# and the longer stages slow the luckiest. Later the groups are thinner (2001010 + n), or every rebirth's long way
-# back would take days.
+# Up to this stage the waves come in larger groups (2001010 + n, all but the first map's mushroom): more kills a stage
+# feed the stones that carry a player past a wall, and the longer stages slow the luckiest. Later they come as before,
+# or every rebirth's long way back would take days.
 CROWDED_UNTIL = 200
+CROWDED = {n: 10 + n for n in range(2, 11)}
 
 # Dungeons. A dungeon stage is as hard as the stage named here, and recommends the power that beats that stage's boss.
 DUNGEON_STAGES = 30
@@ -127,6 +128,10 @@ def hand_table(name):
         return list(csv.DictReader(file))
 
 
+def waves(stage, monster):
+    return CROWDED.get(monster, monster) if stage <= CROWDED_UNTIL else monster
+
+
 def stages():
     for stage in range(1, LAST_STAGE + 1):
         region = (stage - 1) // REGION_LENGTH
@@ -139,7 +144,7 @@ def stages():
         yield dict(
             index=stage, name="", description="", hpmultiplier=STAGE_HP(stage) * wall,
             damagemultiplier=STAGE_DAMAGE(stage),
-            monsterindex=2001000 + monsters[(stage - 1) % len(monsters)] + 10 * (stage > CROWDED_UNTIL),
+            monsterindex=2001000 + waves(stage, monsters[(stage - 1) % len(monsters)]),
             bossindex=2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2),
             rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
             dodgeadd=round(STAGE_DODGE(stage), 3), accuracyadd=round(STAGE_ACCURACY(stage), 3),
