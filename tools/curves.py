@@ -66,7 +66,7 @@ PHYSICAL, FIRE, WATER, WIND = range(4)
 # For each map: its element, and its wave monsters (2001000 + n) in the order they take turns.
 MAPS = [(WIND, [1, 2, 1, 2, 3]), (PHYSICAL, [4, 1, 3, 2, 4]), (WATER, [5, 2, 5, 1, 5]), (FIRE, [6, 7, 1, 7, 2]),
         (PHYSICAL, [8, 9, 2, 10, 1])]
-# Up to this stage the waves come in larger groups (2001010 + n, all but the first map's mushroom): more kills a stage
+# Up to this stage the waves come in larger groups (2001010 + n, all but the mushroom): more kills a stage
 # feed the stones that carry a player past a wall, and the longer stages slow the luckiest. Later they come as before,
 # or every rebirth's long way back would take days.
 CROWDED_UNTIL = 200

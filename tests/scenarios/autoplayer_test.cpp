@@ -1,9 +1,12 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "data/data_table_manager.h"
+#include "driver/autoplayer/habits.h"
 #include "driver/monkey.h"
+#include "meta/rewards/chest_select_popup.h"
 #include "player/stat_sources.h"
 #include "player/user_data_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "support/game_test.h"
 
 namespace mirelo {
@@ -80,6 +83,27 @@ TEST_F(AutoplayerTest, FillsHisBarToWakeAnAbilityHeCanLearn) {
     EXPECT_THAT(user().SkillEquip(), testing::Not(testing::Contains(7004003)));
     EXPECT_NE(user().FindAbility(8001001), nullptr);
     EXPECT_GT(StatSources(UserDataManager::Instance(), DataTableManager::Instance()).AbilityFactor(), 1);
+}
+
+// Of a chest's cards he takes the weak special skill that wakes an ability over two stronger strangers.
+TEST_F(AutoplayerTest, TakesTheCardThatWakesAnAbility) {
+    game.Login();
+    BecomePlayer("middle");
+    game.Set("SkillInventory",
+             R"([{"Index":7001001,"Level":3},{"Index":7001002,"Level":3},{"Index":7002001,"Level":3},)"
+             R"({"Index":7003002,"Level":3},{"Index":7004003,"Level":3}])");
+    game.Set("SkillEquip", "[7001001,7001002,7002001,7003002,7004003]");
+    game.Set("AbilityEquip", "[]");
+    game.Set("AbilityInventory", "[]");
+    game.Set("Gem", "2000");
+    game.Start();
+    PopupManager::Instance().Show_ChestSelectPopup().Init({7002003, 7001004, 7003003});
+    game.Wait(1);
+    autoplay::Hands hands(game);
+    autoplay::ChooseSkill(hands);
+    game.Wait(1);
+    EXPECT_EQ(user().SkillLevel(7001004), 1);
+    EXPECT_EQ(user().SkillLevel(7002003) + user().SkillLevel(7003003), 0);
 }
 
 TEST_F(AutoplayerTest, FindsTheLobbyFromWhereverTheMonkeyLeavesHim) {
