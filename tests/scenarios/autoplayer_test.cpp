@@ -25,6 +25,20 @@ protected:
         EXPECT_THAT(player.diary.mishaps, IsEmpty());
         EXPECT_THAT(game.Popups(), IsEmpty());
     }
+
+    // No three skills of his bar share an element or a kind, and he has learnt no ability; `more` adds skills.
+    void BecomeAPlayerWithoutAnAbility(const std::string& more) {
+        game.Login();
+        BecomePlayer("middle");
+        game.Set("SkillInventory", R"([{"Index":7001001,"Level":3},{"Index":7001002,"Level":3},)"
+                                   R"({"Index":7002001,"Level":3},{"Index":7003002,"Level":3},)"
+                                   R"({"Index":7004003,"Level":3})" +
+                                       more + "]");
+        game.Set("SkillEquip", "[7001001,7001002,7002001,7003002,7004003]");
+        game.Set("AbilityEquip", "[]");
+        game.Set("AbilityInventory", "[]");
+        game.Set("Gem", "2000");
+    }
 };
 
 TEST_F(AutoplayerTest, PlaysANewAccountThroughItsFirstRebirth) {
@@ -66,18 +80,10 @@ TEST_F(AutoplayerTest, UsesEverySystemOfAGrownPlayer) {
     for (const auto& [key, text] : before) EXPECT_NE(game.Get(key), text) << key;
 }
 
-// No three of his bar share an element or a kind; a weak special skill of the first element would wake that
-// element's ability, which is worth more than the buff it pushes out.
+// A weak special skill of the first element would wake that element's ability, which is worth more than the buff it
+// pushes out.
 TEST_F(AutoplayerTest, FillsHisBarToWakeAnAbilityHeCanLearn) {
-    game.Login();
-    BecomePlayer("middle");
-    game.Set("SkillInventory",
-             R"([{"Index":7001001,"Level":3},{"Index":7001002,"Level":3},{"Index":7002001,"Level":3},)"
-             R"({"Index":7003002,"Level":3},{"Index":7004003,"Level":3},{"Index":7001004,"Level":1}])");
-    game.Set("SkillEquip", "[7001001,7001002,7002001,7003002,7004003]");
-    game.Set("AbilityEquip", "[]");
-    game.Set("AbilityInventory", "[]");
-    game.Set("Gem", "2000");
+    BecomeAPlayerWithoutAnAbility(R"(,{"Index":7001004,"Level":1})");
     Play(300);
     EXPECT_THAT(user().SkillEquip(), testing::Contains(7001004));
     EXPECT_THAT(user().SkillEquip(), testing::Not(testing::Contains(7004003)));
@@ -87,15 +93,7 @@ TEST_F(AutoplayerTest, FillsHisBarToWakeAnAbilityHeCanLearn) {
 
 // Of a chest's cards he takes the weak special skill that wakes an ability over two stronger strangers.
 TEST_F(AutoplayerTest, TakesTheCardThatWakesAnAbility) {
-    game.Login();
-    BecomePlayer("middle");
-    game.Set("SkillInventory",
-             R"([{"Index":7001001,"Level":3},{"Index":7001002,"Level":3},{"Index":7002001,"Level":3},)"
-             R"({"Index":7003002,"Level":3},{"Index":7004003,"Level":3}])");
-    game.Set("SkillEquip", "[7001001,7001002,7002001,7003002,7004003]");
-    game.Set("AbilityEquip", "[]");
-    game.Set("AbilityInventory", "[]");
-    game.Set("Gem", "2000");
+    BecomeAPlayerWithoutAnAbility("");
     game.Start();
     PopupManager::Instance().Show_ChestSelectPopup().Init({7002003, 7001004, 7003003});
     game.Wait(1);
