@@ -320,7 +320,7 @@ def main():
     arguments = parser.parse_args()
     started = time.monotonic()
     work = Path("/dev/shm") if os.path.isdir("/dev/shm") else None
-    DRIVE = arguments.drive
+    DRIVE = arguments.drive.resolve()
     with tempfile.TemporaryDirectory(dir=work) as directory, ThreadPoolExecutor(arguments.chains) as pool:
         # A copy beside the assets, so that a build during the run changes nothing.
         (Path(directory) / "bin").mkdir()

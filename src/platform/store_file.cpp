@@ -17,12 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A commit is one append to the log, with no lock to take and no wait for the disk; small pages keep it short.
+// A commit is one append to the log, with no lock to take and no wait for the disk; small pages keep it short. No page
+// goes to the log before its commit does, so a commit's frames are written once and in order (see LogLosesFrames).
 constexpr const char* kSetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA page_size = 1024;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+    PRAGMA cache_spill = OFF;
     PRAGMA wal_autocheckpoint = 4000;
     CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value);
 )";
@@ -63,9 +65,11 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     return word;
 }
 
-// SQLite drops every frame of its log from the first one that fails its checksum, without a word. At the end of the
-// log that is a write that a kill cut short, and nothing was committed there; anywhere else the file is damaged, and
-// what was committed after that point would be lost. So is all of it when the header is damaged.
+// SQLite drops every frame of its log from the first one that fails its checksum, without a word. Behind that frame
+// may lie the rest of a commit that a kill cut short, and even after a later, shorter commit written over its start:
+// none of that was committed, and a commit's last frame, which marks it done, is written last. A commit's last frame
+// behind the first bad one is what was committed and would be lost: the file is damaged. So is all of it when the
+// header is damaged.
 bool LogLosesFrames(const fs::path& log) {
     constexpr std::size_t kHeader = 32, kFrameHeader = 24;
     std::error_code error;
@@ -100,9 +104,9 @@ bool LogLosesFrames(const fs::path& log) {
         add(frame + kFrameHeader, pageSize);
         if (!sumIs(frame + 16)) break;
     }
-    // A frame of this log that lies beyond the first bad one, which a cut write cannot have left.
     for (frame += frameSize; frame + frameSize <= bytes.size(); frame += frameSize) {
-        if (bytes.compare(frame + 8, 8, salts) == 0) return true;
+        const bool endsACommit = BigEndian(bytes, frame + 4) != 0;
+        if (endsACommit && bytes.compare(frame + 8, 8, salts) == 0) return true;
     }
     return false;
 }

@@ -210,6 +210,28 @@ TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
         EXPECT_EQ(store->Damaged(), frame == 0);
         EXPECT_EQ(store->GetInt("frame", 0), frame);
     }
+
+    // A long commit is cut short, the next launch writes a shorter one over it, and the rest of the long one stays in
+    // the log behind that: nothing that was committed lies there.
+    store.reset();
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << saved;
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << logged;
+    const auto commitAndBeKilled = [this](int frame, std::size_t filler) {
+        store.emplace(profile);
+        store->SetInt("frame", frame);
+        if (filler > 0) store->SetString("filler", std::string(filler, 'z'));
+        store->Flush();
+        store->Commit();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(commitAndBeKilled(21, 20000), testing::KilledBySignal(SIGKILL), "");
+    const std::string longCommit = ReadFile(log);
+    std::ofstream(log, std::ios::binary | std::ios::trunc) << longCommit.substr(0, longCommit.size() - 700);
+    EXPECT_EXIT(commitAndBeKilled(22, 0), testing::KilledBySignal(SIGKILL), "");
+    store.emplace(profile);
+    EXPECT_FALSE(store->Damaged());
+    EXPECT_EQ(store->GetInt("frame", 0), 22);
+    EXPECT_EQ(store->GetString("filler", "").size(), 3000u);
 }
 
 TEST_F(LocalStoreTest, AValueOfAnotherTypeIsDamage) {
