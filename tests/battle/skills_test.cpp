@@ -220,5 +220,13 @@ TEST_F(SkillsTest, SpecialsNeedNoTargetAndAreUndoneByTimeOrByAStop) {
     EXPECT_FALSE(game.Shown("SkillEffect_WaterShield") || game.Shown("SkillEffect_LightHeal"));
 }
 
+TEST_F(SkillsTest, TheHealSkillHealsTheShareItsSheetWrites) {
+    hero().maxHp = 100;
+    hero().hp = 1;
+    Run(7003004, 1, 0.29f);  // as a float a little below 0.29, whose plain product with 100 is 28.99...
+    game.Wait(1.3);
+    EXPECT_EQ(hero().hp, 30);
+}
+
 }  // namespace
 }  // namespace mirelo

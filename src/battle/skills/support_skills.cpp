@@ -2,8 +2,8 @@
 
 #include "battle/effects/effect_manager.h"
 #include "battle/hero/character.h"
+#include "battle/hero/recovery.h"
 #include "core/wait_cache.h"
-#include "engine/base/saturate.h"
 #include "engine/ui/image.h"
 #include "shell/main_scene.h"
 
@@ -60,7 +60,7 @@ std::optional<float> SpecialSkill::Apply(Character& hero) {
             if (!hero._ShieldEffect) hero._ShieldEffect = Wear(hero, effects.SkillEffect_WaterShield, 0.2);
             break;
         case Effect::Heal:
-            hero.SetHeal(SaturateToInt(hero.maxHp * _skillParameter.SkillParameter0));
+            hero.SetHeal(RecoveryAmount(hero.maxHp, _skillParameter.SkillParameter0));  // 29% of 100 heals 29
             _Effect = Wear(hero, effects.SkillEffect_LightHeal, 0);
             break;
         case Effect::Invincibility:
