@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "core/localization_manager.h"
 #include "engine/draw/view.h"
@@ -12,6 +13,16 @@
 
 namespace mirelo {
 namespace {
+
+// The last picture among a node's descendants.
+const Node* LastPicture(const Node& node) {
+    const Node* found = nullptr;
+    for (const Node* child : node.Children()) {
+        if (child->Get<Image>()) found = child;
+        if (const Node* deeper = LastPicture(*child)) found = deeper;
+    }
+    return found;
+}
 
 class LockTest : public GameTest {
 protected:
@@ -86,27 +97,35 @@ TEST_F(LockTest, TheGoalsAndTheMissionsAreCalledAlikeOnTheButtonItsLockAndItsPop
     LocalizationManager::SetLanguageChange("English");
 }
 
-// A new player sees nearly every lock at once; none of the padlocks may hide the words of its button.
+// A new player sees nearly every lock at once, and a grown one the locks on the spirits' screen; none of the padlocks
+// may hide the words of its button.
 TEST_F(LockTest, APadlockLeavesTheWordsOfItsButtonReadable) {
-    TutorialManager::Instance().LockButtonChecker();
-    game.Wait(0.1);
-    int padlocks = 0;
-    View::ForEachShown([&](Node& overlay) {
-        if (!overlay.name.starts_with("LockButton_")) return;
-        const Node* padlock = nullptr;
-        for (const Node* child : overlay.Children()) {
-            if (child->Get<Image>()) padlock = child;
-        }
-        ASSERT_NE(padlock, nullptr) << overlay.name;
-        ++padlocks;
-        View::ForEachShown([&](Node& node) {
-            const Label* label = node.Get<Label>();
-            if (!label || label->Text().empty() || !node.IsInside(*overlay.Parent())) return;
-            EXPECT_TRUE(padlock->CanvasRect().Intersect(node.CanvasRect()).Empty())
-                << overlay.name << " covers " << label->Text();
+    const auto padlocksShown = [this] {
+        TutorialManager::Instance().LockButtonChecker();
+        game.Wait(0.1);
+        std::set<std::string> shown;
+        View::ForEachShown([&](Node& overlay) {
+            if (!overlay.name.starts_with("LockButton_")) return;
+            const Node* padlock = LastPicture(overlay);
+            ASSERT_NE(padlock, nullptr) << overlay.name;
+            shown.insert(overlay.name);
+            View::ForEachShown([&](Node& node) {
+                const Label* label = node.Get<Label>();
+                if (!label || label->Text().empty() || !node.IsInside(*overlay.Parent())) return;
+                EXPECT_TRUE(padlock->CanvasRect().Intersect(node.CanvasRect()).Empty())
+                    << overlay.name << " covers " << label->Text();
+            });
         });
-    });
-    EXPECT_GT(padlocks, 10);
+        return shown;
+    };
+    EXPECT_GT(padlocksShown().size(), 10u);
+
+    user().SetAchMaxStage(150);
+    user().EditSpiritInventory().push_back({.Index = 0, .Level = 8, .Count = 1});
+    TutorialManager::Instance().LockButtonChecker();
+    game.Press("Button_Pet");
+    game.Press("Button_Spirit");
+    EXPECT_TRUE(padlocksShown().contains("LockButton_SpiritAwakening"));
 }
 
 TEST_F(LockTest, TheHintNamesTheNextUnlockUntilNoneIsLeft) {

@@ -1,6 +1,6 @@
 #include "meta/guidance/content_locks.h"
 
-#include <optional>
+#include <variant>
 
 #include "growth/character/character_popup.h"
 #include "growth/pets/pet_popup.h"
@@ -36,11 +36,16 @@ LockedContent Until(bool (*isOpen)(), std::string_view nameKey, std::string_view
 
 // The padlock keeps clear of the button's caption, and a caption that hangs over a round button's rim stays on top. A
 // button with its words beside an icon gives the left edge of that icon, and the padlock is put on the icon instead.
+// A small button whose caption fills it keeps the padlock on its corner.
+struct AtCorner {};
+
 ButtonUnlockGuide& Cover(Node& button, std::string name, const LockedContent& content,
-                         std::optional<kit::IconPlace> icon = {}) {
+                         std::variant<std::monostate, kit::IconPlace, AtCorner> place = {}) {
     const Box* roundFace = button.Get<Box>();
+    const auto* icon = std::get_if<kit::IconPlace>(&place);
     Widget lock =
-        roundFace ? kit::LockOverlay(roundFace->radius)
+        std::holds_alternative<AtCorner>(place) ? kit::CornerLockOverlay()
+        : roundFace                             ? kit::LockOverlay(roundFace->radius)
         : icon ? kit::LockOverlay(kit::kRadius, 0).Pad(Insets{icon->left + (icon->side - kit::kSmallIcon) / 2, 0, 0, 0})
                : kit::LockOverlay().Pad(Insets{0, 0, 0, kit::kTinyIcon});
     Node& overlay = lock.With<ButtonUnlockGuide>(content).Named(std::move(name)).Into(button);
@@ -59,8 +64,8 @@ bool LockedContent::IsLocked() const {
 std::vector<ButtonUnlockGuide*> CoverLockedButtons() {
     std::vector<ButtonUnlockGuide*> overlays;
     const auto cover = [&](const std::string& name, Button* button, const LockedContent& content,
-                           std::optional<kit::IconPlace> icon = {}) {
-        overlays.push_back(&Cover(button->node(), "LockButton_" + name, content, icon));
+                           std::variant<std::monostate, kit::IconPlace, AtCorner> place = {}) {
+        overlays.push_back(&Cover(button->node(), "LockButton_" + name, content, place));
     };
     using namespace GameRule;
     const MainScene& scene = MainScene::Instance();
@@ -94,7 +99,8 @@ std::vector<ButtonUnlockGuide*> CoverLockedButtons() {
     cover("Seal1", pets.PetView_Seal->Button_SealType[1], {"seal1", ContentsUnlockSeal1});
     cover("Seal2", pets.PetView_Seal->Button_SealType[2], {"seal2", ContentsUnlockSeal2});
     for (const SpiritSlot* spirit : pets.PetView_Spirit->SpiritSlot) {
-        cover("SpiritAwakening", spirit->AwakeningButton, {"spiritawakening", ContentsUnlockSpiritAwakening});
+        cover("SpiritAwakening", spirit->AwakeningButton, {"spiritawakening", ContentsUnlockSpiritAwakening},
+              AtCorner{});
     }
 
     cover("RebirthShop", scene.ShopPopup->Button_Rebirth, Until(IsReborn, "shop_rebirthshop", "unlockguide_rebirth"));

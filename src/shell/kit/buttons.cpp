@@ -104,6 +104,13 @@ Widget LockOverlay(float radius, float padlockX) {
         .Add(Icon("Kit_lock", kSmallIcon).AlignX(padlockX));
 }
 
+Widget CornerLockOverlay() {
+    return Rounded(kInk.WithAlpha(0.78f), kRadius)
+        .With<Button>(Button::Feedback::None)
+        .Cover()
+        .Add(Outlined(kRaised, Box::kRound).Size(76).Add(Icon("Kit_lock", 52)).Float(kTopRight, {22, -44}));
+}
+
 Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters) {
     Label* text = nullptr;
     Node* hint = nullptr;

@@ -50,6 +50,8 @@ struct IconPlace {
 
 // Covers its parent and takes its presses; the padlock sits at `padlockX` across it (0 the left edge, 0.5 the middle).
 Widget LockOverlay(float radius = kRadius, float padlockX = 0.5f);
+// The same for a small button whose caption fills it: the padlock stands on its top right corner, clear of the words.
+Widget CornerLockOverlay();
 
 Widget TextField(Field<InputField> field, std::string_view hintKey, int maxCharacters);
 
