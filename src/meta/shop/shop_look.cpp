@@ -58,7 +58,7 @@ Widget Shelf(std::vector<Widget> cards) {
 constexpr float kManyTimes = 100;
 
 Widget Page(Widget column) {
-    return Column(kit::List(std::move(column).Fill(kManyTimes)).Grow());
+    return Column(kit::List(std::move(column).Justify(0).Fill(kManyTimes)).Grow());
 }
 
 }  // namespace mirelo::shop
