@@ -67,9 +67,11 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 
 // SQLite drops every frame of its log from the first one that fails its checksum, without a word. Behind that frame
 // may lie the rest of a commit that a kill cut short, and even after a later, shorter commit written over its start:
-// none of that was committed, and a commit's last frame, which marks it done, is written last. A commit's last frame
-// behind the first bad one is what was committed and would be lost: the file is damaged. So is all of it when the
-// header is damaged.
+// none of that was committed. A commit's last frame behind the first bad one is what was committed and would be lost:
+// the file is damaged. So is all of it when the header is damaged. A frame's header is written before its page, so a
+// kill between the two leaves a header that marks a commit in front of older bytes; that frame counts only when it
+// was written whole, which its checksum shows: behind the first bad frame the running sum is lost, but each frame's
+// sum is where the next one's starts, and the first bad frame's own sum is also what its bytes give.
 bool LogLosesFrames(const fs::path& log) {
     constexpr std::size_t kHeader = 32, kFrameHeader = 24;
     std::error_code error;
@@ -98,15 +100,28 @@ bool LogLosesFrames(const fs::path& log) {
 
     const std::string salts = bytes.substr(16, 8);
     const std::size_t frameSize = kFrameHeader + pageSize;
-    std::size_t frame = kHeader;
-    for (; frame + frameSize <= bytes.size() && bytes.compare(frame + 8, 8, salts) == 0; frame += frameSize) {
+    const auto addFrame = [&](std::size_t frame) {
         add(frame, 8);
         add(frame + kFrameHeader, pageSize);
-        if (!sumIs(frame + 16)) break;
+    };
+    std::size_t frame = kHeader;
+    for (; frame + frameSize <= bytes.size(); frame += frameSize) {
+        addFrame(frame);
+        if (bytes.compare(frame + 8, 8, salts) != 0 || !sumIs(frame + 16)) break;
     }
-    for (frame += frameSize; frame + frameSize <= bytes.size(); frame += frameSize) {
-        const bool endsACommit = BigEndian(bytes, frame + 4) != 0;
-        if (endsACommit && bytes.compare(frame + 8, 8, salts) == 0) return true;
+    const std::size_t firstBad = frame;
+    const std::uint32_t firstBadSum[2] = {sum[0], sum[1]};
+    const auto follows = [&](std::size_t at, const std::uint32_t(&from)[2]) {
+        sum[0] = from[0];
+        sum[1] = from[1];
+        addFrame(at);
+        return sumIs(at + 16);
+    };
+    for (std::size_t before = frame; before + 2 * frameSize <= bytes.size(); before += frameSize) {
+        frame = before + frameSize;
+        if (BigEndian(bytes, frame + 4) == 0 || bytes.compare(frame + 8, 8, salts) != 0) continue;
+        const std::uint32_t stored[2] = {BigEndian(bytes, before + 16), BigEndian(bytes, before + 20)};
+        if (follows(frame, stored) || (before == firstBad && follows(frame, firstBadSum))) return true;
     }
     return false;
 }

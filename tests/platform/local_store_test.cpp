@@ -189,9 +189,10 @@ TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
     EXPECT_EXIT(playUntilKilled(), testing::KilledBySignal(SIGKILL), "");
     const fs::path file = profile / "player.db", log = profile / "player.db-wal";
     const std::string saved = ReadFile(file), logged = ReadFile(log);
-    std::string header = logged, middle = logged;
+    std::string header = logged, middle = logged, sumBeforeTheLast = logged;
     header[20] ^= 1;
     middle[logged.size() / 2] ^= 1;
+    sumBeforeTheLast[logged.size() - 2 * (24 + 1024) + 16] ^= 1;  // of the frame that the last one follows
 
     const struct {
         const char* what;
@@ -200,7 +201,8 @@ TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
     } cases[] = {{"whole", logged, 20},
                  {"cut short", logged.substr(0, logged.size() - 700), 19},
                  {"damaged header", header, 0},
-                 {"damaged middle", middle, 0}};
+                 {"damaged middle", middle, 0},
+                 {"damaged sum before the last commit", sumBeforeTheLast, 0}};
     for (const auto& [what, damaged, frame] : cases) {
         SCOPED_TRACE(what);
         store.reset();
@@ -212,10 +214,8 @@ TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
     }
 
     // A long commit is cut short, the next launch writes a shorter one over it, and the rest of the long one stays in
-    // the log behind that: nothing that was committed lies there.
-    store.reset();
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << saved;
-    std::ofstream(log, std::ios::binary | std::ios::trunc) << logged;
+    // the log behind that: nothing that was committed lies there. The cut falls in a page at the end of the file, or
+    // between the last frame's header, which marks the commit, and its page, where older bytes of the file remain.
     const auto commitAndBeKilled = [this](int frame, std::size_t filler) {
         store.emplace(profile);
         store->SetInt("frame", frame);
@@ -224,14 +224,25 @@ TEST_F(LocalStoreTest, ALogDamagedBeforeItsEndIsDamageButAWriteCutShortIsNot) {
         store->Commit();
         std::raise(SIGKILL);
     };
-    EXPECT_EXIT(commitAndBeKilled(21, 20000), testing::KilledBySignal(SIGKILL), "");
-    const std::string longCommit = ReadFile(log);
-    std::ofstream(log, std::ios::binary | std::ios::trunc) << longCommit.substr(0, longCommit.size() - 700);
-    EXPECT_EXIT(commitAndBeKilled(22, 0), testing::KilledBySignal(SIGKILL), "");
-    store.emplace(profile);
-    EXPECT_FALSE(store->Damaged());
-    EXPECT_EQ(store->GetInt("frame", 0), 22);
-    EXPECT_EQ(store->GetString("filler", "").size(), 3000u);
+    const auto inAPage = [](std::string log) { return log.substr(0, log.size() - 700); };
+    const auto beforeTheLastPage = [](std::string log) {
+        std::fill(log.end() - 1024, log.end(), '\x5a');
+        return log;
+    };
+    for (const auto& cut : {+inAPage, +beforeTheLastPage}) {
+        SCOPED_TRACE(cut == +inAPage ? "in a page" : "before the last page");
+        store.reset();
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << saved;
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << logged;
+        EXPECT_EXIT(commitAndBeKilled(21, 20000), testing::KilledBySignal(SIGKILL), "");
+        const std::string longCommit = cut(ReadFile(log));
+        std::ofstream(log, std::ios::binary | std::ios::trunc) << longCommit;
+        EXPECT_EXIT(commitAndBeKilled(22, 0), testing::KilledBySignal(SIGKILL), "");
+        store.emplace(profile);
+        EXPECT_FALSE(store->Damaged());
+        EXPECT_EQ(store->GetInt("frame", 0), 22);
+        EXPECT_EQ(store->GetString("filler", "").size(), 3000u);
+    }
 }
 
 TEST_F(LocalStoreTest, AValueOfAnotherTypeIsDamage) {
