@@ -1,11 +1,13 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "data/data_table_manager.h"
+#include "data/game_rule.h"
 #include "driver/autoplayer/habits.h"
 #include "driver/monkey.h"
 #include "meta/rewards/chest_select_popup.h"
 #include "player/stat_sources.h"
 #include "player/user_data_manager.h"
+#include "shell/main_scene.h"
 #include "shell/popups/popup_manager.h"
 #include "support/game_test.h"
 
@@ -103,6 +105,36 @@ TEST_F(AutoplayerTest, TakesTheCardThatWakesAnAbility) {
     EXPECT_EQ(user().SkillLevel(7001004), 1);
     EXPECT_EQ(user().SkillLevel(7002003) + user().SkillLevel(7003003), 0);
 }
+
+// Four bosses in a row have beaten a hero who could be promoted. He gives the life up only while his buff is on: once
+// the day's buffs are spent, a loss says nothing of how he plays tomorrow.
+class AutoplayerAtAWall : public AutoplayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(AutoplayerAtAWall, IsRebornOnlyWhileHisBuffIsOn) {
+    const bool isBuffed = GetParam();
+    game.Login();
+    BecomePlayer("middle");
+    user().SetAdsBuffTime(isBuffed ? 3600 : 0);
+    user().SetAdsBuffDailyCount(1);
+    user().SetAdsBuffAdsDailyCount(GameRule::AdsBuffDailyAdsMaxCount);
+    const int lives = user().RebirthCount();
+    game.Start();
+    autoplay::Diary diary;
+    for (int loss = 0; loss < 4; ++loss) {
+        MainScene::Instance().SplashDefeated->SetActive(true);
+        game.Wait(0.1);
+        MainScene::Instance().SplashDefeated->SetActive(false);
+        game.Wait(0.1);
+    }
+    ASSERT_EQ(diary.LossesInARow(), 4);
+    autoplay::Hands hands(game);
+    autoplay::BeRebornIfStuck(hands, diary);
+    game.Wait(1);
+    EXPECT_EQ(user().RebirthCount(), lives + (isBuffed ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buff, AutoplayerAtAWall, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Buffed" : "Unbuffed"; });
 
 TEST_F(AutoplayerTest, FindsTheLobbyFromWhereverTheMonkeyLeavesHim) {
     game.Login();

@@ -8,7 +8,14 @@ namespace {
 
 constexpr int kLossesForNewGrade = 4, kLossesForSameGrade = 8;
 
+// A boss that beats him once the day's buff has run out beats a hero a third weaker than he plays the rest of the day,
+// so he waits for tomorrow's buff before he gives up this life.
+bool IsBuffed() {
+    return User().AdsBuffTime() > 0 || User().AdsRemoved();
+}
+
 bool IsStuck(const Diary& diary) {
+    if (!IsBuffed()) return false;
     const int stage = User().LastStage(), grade = User().RebirthMaxGrade();
     if (stage < Tables().RebirthTableDic[grade].minrebirthstage) return false;
     const RebirthTableData* next = Tables().RebirthTableDic.Find(grade + 1);
