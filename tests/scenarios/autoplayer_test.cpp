@@ -1,10 +1,10 @@
 #include "driver/autoplayer/autoplayer.h"
 
 #include "data/data_table_manager.h"
-#include "data/game_rule.h"
 #include "driver/autoplayer/habits.h"
 #include "driver/monkey.h"
 #include "meta/rewards/chest_select_popup.h"
+#include "meta/shop/products.h"
 #include "player/stat_sources.h"
 #include "player/user_data_manager.h"
 #include "shell/main_scene.h"
@@ -106,17 +106,21 @@ TEST_F(AutoplayerTest, TakesTheCardThatWakesAnAbility) {
     EXPECT_EQ(user().SkillLevel(7002003) + user().SkillLevel(7003003), 0);
 }
 
-// Four bosses in a row have beaten a hero who could be promoted. He gives the life up only while his buff is on: once
-// the day's buffs are spent, a loss says nothing of how he plays tomorrow.
-class AutoplayerAtAWall : public AutoplayerTest, public testing::WithParamInterface<bool> {};
+// Four bosses in a row have beaten a hero who could be promoted. He gives the life up only while his buff is on (for
+// good, once advertisements are removed): when the day's buffs are spent, a loss says nothing of how he plays tomorrow.
+struct Buff {
+    const char* name;
+    int seconds;
+    bool isAdsRemoved, isReborn;
+};
+
+class AutoplayerAtAWall : public AutoplayerTest, public testing::WithParamInterface<Buff> {};
 
 TEST_P(AutoplayerAtAWall, IsRebornOnlyWhileHisBuffIsOn) {
-    const bool isBuffed = GetParam();
     game.Login();
     BecomePlayer("middle");
-    user().SetAdsBuffTime(isBuffed ? 3600 : 0);
-    user().SetAdsBuffDailyCount(1);
-    user().SetAdsBuffAdsDailyCount(GameRule::AdsBuffDailyAdsMaxCount);
+    user().SetAdsBuffTime(GetParam().seconds);
+    if (GetParam().isAdsRemoved) user().SetProductPurchaseList({{product::kRemoveAds, 1}});
     const int lives = user().RebirthCount();
     game.Start();
     autoplay::Diary diary;
@@ -130,11 +134,13 @@ TEST_P(AutoplayerAtAWall, IsRebornOnlyWhileHisBuffIsOn) {
     autoplay::Hands hands(game);
     autoplay::BeRebornIfStuck(hands, diary);
     game.Wait(1);
-    EXPECT_EQ(user().RebirthCount(), lives + (isBuffed ? 1 : 0));
+    EXPECT_EQ(user().RebirthCount(), lives + (GetParam().isReborn ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Buff, AutoplayerAtAWall, testing::Bool(),
-                         [](const auto& info) { return info.param ? "Buffed" : "Unbuffed"; });
+INSTANTIATE_TEST_SUITE_P(Wall, AutoplayerAtAWall,
+                         testing::Values(Buff{"Buffed", 3600, false, true}, Buff{"BuffSpent", 0, false, false},
+                                         Buff{"AdsRemoved", 0, true, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(AutoplayerTest, FindsTheLobbyFromWhereverTheMonkeyLeavesHim) {
     game.Login();
