@@ -55,7 +55,7 @@ STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 13, 50: 30, 100: 8
                           1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = linear({25: 1.5, 50: 1.9, 75: 1.55, 100: 1.0})  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.5, 50: 2.1, 75: 1.85, 100: 1.15, 125: 1.0})  # The last stage of a region has this much more HP.
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -71,6 +71,10 @@ MAPS = [(WIND, [1, 2, 1, 2, 3]), (PHYSICAL, [4, 1, 3, 2, 4]), (WATER, [5, 2, 5, 
 # or every rebirth's long way back would take days.
 CROWDED_UNTIL = 200
 CROWDED = {n: 10 + n for n in range(2, 11)}
+# Between the shop and the rebirth they come in throngs (2001020 + n), four more to a group: a stage then lasts about as
+# long for a lucky hero as for an unlucky one, who kills as many and so earns the stones that carry him past a boss.
+THRONGED_FROM, THRONGED_UNTIL = 21, 100
+THRONGED = {n: 20 + n for n in range(2, 11)}
 
 # Dungeons. A dungeon stage is as hard as the stage named here, and recommends the power that beats that stage's boss.
 DUNGEON_STAGES = 30
@@ -129,6 +133,8 @@ def hand_table(name):
 
 
 def waves(stage, monster):
+    if THRONGED_FROM <= stage <= THRONGED_UNTIL:
+        return THRONGED.get(monster, monster)
     return CROWDED.get(monster, monster) if stage <= CROWDED_UNTIL else monster
 
 

@@ -145,28 +145,31 @@ TEST(Balance, NoDamageOrHpOptionOutweighsTheWeakestItem) {
     }
 }
 
-// A boss that holds a player stops every reward that comes from new stages; kills go on, so through the first days of
-// play (about 20 kills a minute, fewer while held) they keep paying stones for the awakening every few minutes.
-TEST(Balance, KillsKeepPayingStonesThroughTheFirstDays) {
-    constexpr int kKillsOfTheFirstDays = 2000, kMostKillsForAStone = 20;
+// A boss that holds a player stops every reward that comes from new stages; kills go on, so through the first hour of
+// play (30 to 40 kills a minute in the throngs before the rebirth, fewer while held) they keep paying stones for the
+// awakening every minute or so.
+TEST(Balance, KillsKeepPayingStonesThroughTheFirstHour) {
+    constexpr int kKillsOfTheFirstHour = 2000, kMostKillsForAStone = 20;
     int before = 0;
     for (const auto& row : DataTables::Shared().AchievementTable.dataArray) {
-        if (row.type != "monsterKillCount" || before >= kKillsOfTheFirstDays) continue;
+        if (row.type != "monsterKillCount" || before >= kKillsOfTheFirstHour) continue;
         EXPECT_LE(row.parameter0 - before, kMostKillsForAStone) << row.index;
         EXPECT_GE(row.rewardstone, 1) << row.index;
         before = row.parameter0;
     }
-    EXPECT_GE(before, kKillsOfTheFirstDays);
+    EXPECT_GE(before, kKillsOfTheFirstHour);
 }
 
-// The first regions send larger groups, and the later ones the same creatures in thinner groups.
+// The first regions send larger groups (throngs before the rebirth), and the later ones the same creatures in thinner
+// groups.
 TEST(Balance, LaterRegionsMeetTheSameMonstersInThinnerGroups) {
     const DataTables& t = DataTables::Shared();
     const auto waves = [&](int stage) { return t.MonsterTableDic[t.StageTableDic[stage].monsterindex]; };
     for (int stage = 1; stage + 125 <= GameRule::maxStage; ++stage) {
         const MonsterTableData &now = waves(stage), &later = waves(stage + 125);
         EXPECT_EQ(now.modeltemplate, later.modeltemplate) << stage;
-        EXPECT_LE(later.spawncount, now.spawncount) << stage;
+        if (later.index == now.index) continue;
+        EXPECT_LT(later.spawncount, now.spawncount) << stage;
     }
     EXPECT_LT(waves(226).spawncount + waves(227).spawncount, waves(101).spawncount + waves(102).spawncount);
 }
