@@ -146,7 +146,7 @@ TEST(Balance, NoDamageOrHpOptionOutweighsTheWeakestItem) {
 }
 
 // A boss that holds a player stops every reward that comes from new stages; kills go on, so through the first hour of
-// play (30 to 40 kills a minute in the throngs before the rebirth, fewer while held) they keep paying stones for the
+// play (about 30 kills a minute in the throngs before the rebirth, fewer while held) they keep paying stones for the
 // awakening every minute or so.
 TEST(Balance, KillsKeepPayingStonesThroughTheFirstHour) {
     constexpr int kKillsOfTheFirstHour = 2000, kMostKillsForAStone = 20;
