@@ -55,7 +55,12 @@ STAGE_DAMAGE = geometric({1: 1, 5: 2.4, 10: 3.8, 20: 5.8, 30: 13, 50: 30, 100: 8
                           1000: 4.2e4, 1400: 1.1e5, 1700: 1.5e5})
 STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200: 1.5e6, 400: 3e7, 700: 5e8, 1100: 8e9,
                         1700: 4e11})
-REGION_WALL = linear({25: 1.5, 50: 2.1, 75: 1.85, 100: 1.15, 125: 1.0})  # The last stage of a region has this much more HP.
+REGION_WALL = linear({25: 1.5, 50: 1.0})  # The last stage of a region has this much more HP.
+# The bosses that end the regions before the rebirth are the walls of the first day: each is a firmer row of its map's
+# first boss (3.4, 3.9 and 1.9 times its health), and the monsters of its stage carry this many times the gold. A hero
+# held there wins more with every try, while one who passes at once gains a single stage's worth.
+REGION_BOSSES = {50: 2002012, 75: 2002013, 100: 2002014}
+REGION_TREASURE = {50: 40, 75: 200, 100: 200}
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -151,8 +156,8 @@ def stages():
             index=stage, name="", description="", hpmultiplier=STAGE_HP(stage) * wall,
             damagemultiplier=STAGE_DAMAGE(stage),
             monsterindex=2001000 + waves(stage, monsters[(stage - 1) % len(monsters)]),
-            bossindex=2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2),
-            rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
+            bossindex=REGION_BOSSES.get(stage, 2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2)),
+            rewardgold=STAGE_GOLD(stage) * REGION_TREASURE.get(stage, 1), mapindex=place + 1,
             dodgeadd=round(STAGE_DODGE(stage), 3), accuracyadd=round(STAGE_ACCURACY(stage), 3),
             regionclearrewarditemmaxgrade=7,
             attributereduce=[round((STAGE_RESIST_OWN if full else STAGE_RESIST_OTHER)(stage), 2) for full in resisted],

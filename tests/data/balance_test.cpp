@@ -92,11 +92,12 @@ TEST(Balance, EveryStatHasASource) {
 
 // A region meets more than one boss, and each fights as the boss of the region's last stage, so that the pacing holds
 // whichever of them stands at a stage.
+// Alike but for their health, which is firmer at the walls of the first day.
 TEST(Balance, EachRegionMeetsSeveralBossesThatFightAlike) {
     const DataTables& t = DataTables::Shared();
     const auto fight = [&](int boss) {
         const MonsterTableData& m = t.MonsterTableDic[boss];
-        return std::tuple(m.spawncount, m.basehp, m.basedamage, m.baseattackspeed, m.basemovespeed, m.basehprecovery,
+        return std::tuple(m.spawncount, m.basedamage, m.baseattackspeed, m.basemovespeed, m.basehprecovery,
                           m.basecriticalchance, m.basecriticaldamagerate, m.basedodge, m.baseaccuracy,
                           m.baseattributedamage, m.baseattributereduce, m.baseattributepenetrate, m.basedrain,
                           m.attribute);
@@ -111,6 +112,23 @@ TEST(Balance, EachRegionMeetsSeveralBossesThatFightAlike) {
             EXPECT_EQ(fight(boss), fight(std::prev(end)->bossindex)) << boss << " from stage " << first->index;
         }
         first = end;
+    }
+}
+
+// A region's last boss before the rebirth holds most players for a try or more, so every lost try must pay for the
+// next: a try at its stage (five waves) pays more gold than the ten stages before it together, while a hero who passes
+// at once gains a single try's worth.
+TEST(Balance, TheWallsOfTheFirstDayPayForTheirClimb) {
+    const DataTables& t = DataTables::Shared();
+    const auto boss = [&](int stage) {
+        const StageTableData& s = t.StageTableDic[stage];
+        return t.MonsterTableDic[s.bossindex].basehp * s.hpmultiplier;
+    };
+    for (const int wall : {50, 75, 100}) {
+        EXPECT_GE(boss(wall), 1.5 * boss(wall - 1)) << wall;
+        double tenStages = 0;
+        for (int stage = wall - 10; stage < wall; ++stage) tenStages += t.StageTableDic[stage].rewardgold;
+        EXPECT_GE(t.StageTableDic[wall].rewardgold, tenStages) << wall;
     }
 }
 
