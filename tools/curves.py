@@ -58,7 +58,7 @@ STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200:
 REGION_WALL = linear({25: 1.5, 50: 1.0})  # The last stage of a region has this much more HP.
 # The bosses that end the regions before the rebirth are the walls of the first day: each is a firmer row of its map's
 # first boss (3.4, 3.9 and 1.9 times its health), and the monsters of its stage carry this many times the gold. A hero
-# held there wins more with every try, while one who passes at once gains a single stage's worth.
+# held there grows with every lost try, while one who passes at once gains a single try's worth.
 REGION_BOSSES = {50: 2002012, 75: 2002013, 100: 2002014}
 REGION_TREASURE = {50: 40, 75: 200, 100: 200}
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
