@@ -224,10 +224,12 @@ def panel(runs, left, title, seconds, unit, kind):
 def plot(runs):
     parts = panel(runs, 50, "The stage being played, by minutes of the first day", PLAY_PER_DAY, MINUTE, "stage")
     parts += panel(runs, 560, "The best stage, by days", max(run.seconds for run in runs), PLAY_PER_DAY, "best")
-    parts += [f'<text x="{50 + 70 * number}" y="386" fill="{COLOURS[number % len(COLOURS)]}">seed {run.seed}</text>'
-              for number, run in enumerate(runs)]
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1020 400" font-family="sans-serif" font-size="13">\n'
-            '<rect width="1020" height="400" fill="#FFF"/>\n' + "\n".join(parts) + "\n</svg>\n")
+    per_row = 10  # a key as wide as "seed 12345", ten to a row
+    parts += [f'<text x="{50 + 92 * (number % per_row)}" y="{386 + 16 * (number // per_row)}" '
+              f'fill="{COLOURS[number % len(COLOURS)]}">seed {run.seed}</text>' for number, run in enumerate(runs)]
+    height = 400 + 16 * ((len(runs) - 1) // per_row)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1020 {height}" font-family="sans-serif" '
+            f'font-size="13">\n<rect width="1020" height="{height}" fill="#FFF"/>\n' + "\n".join(parts) + "\n</svg>\n")
 
 
 def seed_range(text):
