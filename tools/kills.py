@@ -131,6 +131,7 @@ class Chain:
         self.now = datetime(2026, 3, 9, 9) + AWAY
         self.kills, self.whole, self.before, self.after, self.faults, self.tally = 0, 0, 0, 0, [], {}
         self.done = {}  # the rounds whose action went through to its end
+        self.passed = 0  # the kills after which every check held
 
     def drive(self, profile, seed, ready, commands, kill=None):
         """Runs `start`, closes what shows at launch, runs the ready commands, then the others. Gives the answers,
@@ -266,6 +267,7 @@ class Chain:
                               f"{differences(steady(killed), steady(after))} from after")
         if faults:
             raise Fault(f"after {name}: " + "; ".join(faults))
+        self.passed += 1
         self.now += AWAY
 
     def kill_launch(self, seed):
@@ -291,6 +293,7 @@ class Chain:
                                         if killed.get(key, 0) < before.get(key, 0)]
         if faults:
             raise Fault("after launch: " + "; ".join(faults))
+        self.passed += 1
         self.now += AWAY
 
     def run(self, kills):
@@ -345,7 +348,8 @@ def main():
     faults = [fault for chain in chains for fault in chain.faults]
     for fault in faults:
         print(fault)
-    print(f"{kills - len(faults)} passed, {len(faults)} failed")
+    # A fault may come before its round's kill (a launch that fails), so the kills that passed are counted apart.
+    print(f"{sum(chain.passed for chain in chains)} passed, {len(faults)} failed")
     sys.exit(1 if faults or kills < arguments.kills else 0)
 
 
