@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game: it refuses bad launches in one line, in a window it draws and hears the back key, and on a
 # full disk it tells the player.
-# Run it under xvfb-run with the path of `mirelo`.
+# Run it with the path of `mirelo`.
 set -euo pipefail
 mirelo=$1
 scratch=$(mktemp -d)
@@ -13,6 +13,22 @@ fail() {
     echo "$1" >&2
     exit 1
 }
+
+# An X server of its own, which takes a free display itself (-displayfd), so that runs side by side never meet. It does
+# not reset when its last client leaves (-noreset): the launch refused for its assets has opened a window and gone, and
+# the next game, coming while the server reset, now and then found no display.
+cookie=$(mcookie)
+touch "$scratch/Xauthority"
+xauth -q -f "$scratch/Xauthority" add :0 . "$cookie"  # the server reads its cookie from here as it starts
+Xvfb -displayfd 3 -noreset -screen 0 1280x1080x24 -nolisten tcp -auth "$scratch/Xauthority" 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    sleep 0.1
+done
+[ -s "$scratch/display" ] || fail "the X server did not start: $(<"$scratch/xvfb.log")"
+export DISPLAY=:$(<"$scratch/display") XAUTHORITY=$scratch/Xauthority
+xauth -q add "$DISPLAY" . "$cookie"
 
 refuses() {
     local words=$1 output
