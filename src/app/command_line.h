@@ -25,7 +25,15 @@ inline void AddPlatformOptions(CLI::App& app, PlatformOptions& options) {
     app.add_option("--backend", options.backendUrl, "A shared server, in place of the built-in one")
         ->type_name("URL")
         ->check(CheckBackendUrl);
-    app.add_option("--account", options.account, "The platform account that signs in")->type_name("NAME");
+    app.add_option_function<std::string>(
+           "--account",
+           [&options](const std::string& name) {
+               options.account = name;
+               options.accountDirectory = UserDataDirectory() / "accounts";
+           },
+           "The platform account that signs in, the same in every profile (without it, the profile's own)")
+        ->type_name("NAME");
+    app.final_callback([&options] { options.formerAccountDirectory = UserDataDirectory() / "accounts"; });
 }
 
 // Any failure ends as one line on standard error and a status that is not 0.

@@ -27,9 +27,8 @@ void SyncDirectory(const std::filesystem::path& directory) {
 }
 
 // The file appears whole or not at all, and if two games race for it, both end up with the first one's.
-void Create(const std::filesystem::path& file) {
+void WriteOnce(const std::filesystem::path& file, const std::string& content) {
     std::filesystem::create_directories(file.parent_path());
-    const std::string content = fmt::format("{}\n{}\n", RandomHex(kIdBytes), RandomHex(kSecretBytes));
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkstemp(draft.data());  // Owner-only from the first moment.
     const bool made = descriptor >= 0 && write(descriptor, content.data(), content.size()) == std::ssize(content) &&
@@ -46,7 +45,8 @@ void Create(const std::filesystem::path& file) {
 }  // namespace
 
 Credential LoadOrCreateCredential(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) Create(file);
+    if (!std::filesystem::exists(file))
+        WriteOnce(file, fmt::format("{}\n{}\n", RandomHex(kIdBytes), RandomHex(kSecretBytes)));
     Credential credential;
     std::istringstream(ReadFile(file)) >> credential.id >> credential.secret;
     if (!IsHex(credential.id, kIdBytes) || !IsHex(credential.secret, kSecretBytes)) {
@@ -54,6 +54,10 @@ Credential LoadOrCreateCredential(const std::filesystem::path& file) {
             fmt::format("{} is damaged; restore it, or remove it to become someone new", file.string()));
     }
     return credential;
+}
+
+void CopyCredential(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!std::filesystem::exists(to)) WriteOnce(to, ReadFile(from));
 }
 
 }  // namespace mirelo

@@ -1,5 +1,8 @@
 #include "platform/platform.h"
 
+#include <spdlog/spdlog.h>
+
+#include "platform/credential_file.h"
 #include "platform/http_client.h"
 #include "server/secrets.h"
 
@@ -27,9 +30,17 @@ fs::path MakeStateDirectory(const fs::path& profile, const std::string& backendU
     return directory;
 }
 
+// Before the device's key is made, which tells a profile that was used before from a new one.
 fs::path AccountDirectory(const PlatformOptions& options, const fs::path& profile) {
     if (!options.accountDirectory.empty()) return options.accountDirectory;
-    return (options.headless ? profile : UserDataDirectory()) / "accounts";
+    const fs::path directory = profile / "accounts", key = options.account + ".key";
+    const fs::path former = options.formerAccountDirectory / key;
+    if (!options.formerAccountDirectory.empty() && IsAccountName(options.account) &&
+        fs::exists(profile / "device.key") && !fs::exists(directory / key) && fs::exists(former)) {
+        CopyCredential(former, directory / key);
+        spdlog::info("The profile keeps a copy of {} from now on", former.string());
+    }
+    return directory;
 }
 
 std::unique_ptr<Transport> MakeTransport(const PlatformOptions& options, BackendService* embedded) {
@@ -47,9 +58,10 @@ RequestPacing PacingOf(const PlatformOptions& options) {
 Platform::Platform(const PlatformOptions& options)
     : profile(options.profile.empty() ? UserDataDirectory() / "profile" : fs::absolute(options.profile)),
       lock(profile),
+      accountDirectory(AccountDirectory(options, profile)),
       stateDirectory(MakeStateDirectory(profile, options.backendUrl)),
       device(profile, options.language, options.headless, options.developerDevices, options.steadyClock),
-      signIn(mailbox, AccountDirectory(options, profile), options.account),
+      signIn(mailbox, accountDirectory, options.account),
       ads(mailbox),
       store(mailbox),
       analytics(mailbox),

@@ -22,8 +22,12 @@ struct PlatformOptions {
     std::filesystem::path profile;  // Empty: "profile" in the user's data directory.
     std::string backendUrl;         // Empty: the embedded backend, on a database in the profile.
     std::string account = "player";
-    // Empty: "accounts" in the user's data directory, or in the profile if the run is headless.
+    // Where the account's key is kept. Empty: "accounts" in the profile, which then holds everything of its game. The
+    // command line gives an account that is asked for by name the user's data directory's, shared by every profile.
     std::filesystem::path accountDirectory;
+    // Where a window once kept the key of every profile's account. A profile that was used before and holds no key of
+    // its own takes a copy of the one there, so that its player goes on with his game. Empty: none is taken.
+    std::filesystem::path formerAccountDirectory;
     BackendClock clock = SystemTime;  // The embedded backend's. Unless the run is headless, another thread reads it.
     SteadyClock steadyClock = SteadyTime;  // The device's real time, on which the game's clock runs between answers.
     std::string language;                  // Empty: the system's.
@@ -40,6 +44,7 @@ struct Platform {
 
     const std::filesystem::path profile;
     const ProfileLock lock;
+    const std::filesystem::path accountDirectory;
     // For the local store. Each backend has its own, so that trying another one wipes nothing.
     const std::filesystem::path stateDirectory;
 

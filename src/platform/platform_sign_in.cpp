@@ -8,12 +8,15 @@
 
 namespace mirelo {
 
+bool IsAccountName(const std::string& name) {
+    return !name.empty() && name.size() <= 64 && !name.starts_with('.') &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; });
+}
+
 PlatformSignIn::PlatformSignIn(Mailbox& mailbox, const std::filesystem::path& directory, const std::string& accountName)
     : mailbox(mailbox), file(directory / (accountName + ".key")) {
-    const bool fit =
-        !accountName.empty() && accountName.size() <= 64 && !accountName.starts_with('.') &&
-        std::ranges::none_of(accountName, [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; });
-    if (!fit) throw std::invalid_argument("an account name has 1 to 64 bytes, no slash and no leading dot");
+    if (!IsAccountName(accountName))
+        throw std::invalid_argument("an account name has 1 to 64 bytes, no slash and no leading dot");
 }
 
 void PlatformSignIn::Authenticate(sigc::slot<void(const std::optional<Credential>&)> done) {

@@ -13,6 +13,9 @@
 
 namespace mirelo {
 
+// 1 to 64 bytes, no slash and no leading dot: a name that stays a file in its directory.
+bool IsAccountName(const std::string& name);
+
 class PlatformSignIn : public Service<PlatformSignIn> {
 public:
     // Throws if the name is not fit for a file.

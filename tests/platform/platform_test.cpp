@@ -110,6 +110,33 @@ TEST_F(PlatformTest, CredentialsLastAreOwnerOnlyAndAreNeverReplaced) {
     EXPECT_THROW(Launch(), std::invalid_argument);
 }
 
+// A key that a window kept outside the profile is copied into a profile that was used before, as it stands: a damaged
+// one is left for the player to restore, and never replaced by a new account.
+TEST_F(PlatformTest, AUsedProfileWithoutAKeyTakesTheFormerOneAndANewProfileMakesItsOwn) {
+    const fs::path former = directory.path() / "former/player.key", copy = directory.path() / "accounts/player.key";
+    options.formerAccountDirectory = former.parent_path();
+    fs::create_directories(former.parent_path());
+    std::ofstream(former) << "damaged";
+    Launch();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(SignIn());
+    EXPECT_EQ(ReadFile(copy), "damaged");
+    EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    fs::remove(copy);
+    fs::remove(former);
+    EXPECT_TRUE(SignIn());
+    const std::string own = ReadFile(copy);
+    EXPECT_NE(own, "damaged");
+
+    options.profile /= "second";
+    EXPECT_TRUE(SignIn());
+    EXPECT_NE(ReadFile(options.profile / "accounts/player.key"), own);
+    options.accountDirectory = directory.path() / "named";
+    EXPECT_TRUE(SignIn());
+    EXPECT_TRUE(fs::exists(options.accountDirectory / "player.key"));
+    EXPECT_EQ(ReadFile(copy), own);
+}
+
 TEST_F(PlatformTest, LocalesAndLinks) {
     const std::array<const char*, 3> cases[] = {{"ko", "KR", "Korean"},
                                                 {"ja", "", "Japanese"},

@@ -1,6 +1,7 @@
 // Devices that come and go, one at a time, against a real server on loopback.
 #include "app/game.h"
 #include "driver/players.h"
+#include "engine/base/files.h"
 #include "player/backend_controller.h"
 #include "player/time_manager.h"
 #include "server/http_front.h"
@@ -11,6 +12,8 @@
 
 namespace mirelo {
 namespace {
+
+namespace fs = std::filesystem;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -449,6 +452,45 @@ TEST_F(Account, PlayAfterAnUnlinkWhoseLastAnswerWasLostIsKept) {
     LogIn("phone");
     EXPECT_EQ(user().Gem(), 900);
     EXPECT_EQ(Saved("DeviceIdLocal"), Device::Instance().Id());
+}
+
+// Each profile keeps its game, the key of its account included, whether a window or the driver plays it; one that a
+// window played while it kept every profile's key in the user's data directory takes a copy of that one.
+TEST(OneProfileOneGame, AProfileFromBeforeGoesOnWithItsAccountAndEveryOtherHasItsOwn) {
+    const TempDirectory home;
+    const fs::path shared = home.path() / "accounts", profile = home.path() / "window";
+    std::optional<Driver> game;
+    const auto launch = [&](const fs::path& directory, const fs::path& accounts, const fs::path& former) {
+        game.reset();
+        game.emplace(DriverOptions{.platform = {.profile = directory,
+                                                .accountDirectory = accounts,
+                                                .formerAccountDirectory = former,
+                                                .language = "English"}});
+        game->Login();
+        FinishSaves(*game);
+    };
+    launch(profile, shared, {});
+    UserDataManager::Instance().SetGold(4321);
+
+    launch(profile, {}, shared);
+    EXPECT_EQ(UserDataManager::Instance().Gold(), 4321.0);
+    EXPECT_EQ(ReadFile(profile / "accounts/player.key"), ReadFile(shared / "player.key"));
+    fs::remove(shared / "player.key");
+    launch(profile, {}, shared);
+    EXPECT_EQ(UserDataManager::Instance().Gold(), 4321.0);
+
+    // A new profile is a new player, who stays himself when the shared key appears later.
+    const fs::path other = home.path() / "new";
+    launch(other, {}, {});
+    UserDataManager::Instance().SetGold(7);
+    const std::string key = ReadFile(other / "accounts/player.key");
+    fs::copy_file(profile / "accounts/player.key", shared / "player.key");
+    launch(other, {}, shared);
+    EXPECT_EQ(UserDataManager::Instance().Gold(), 7.0);
+    EXPECT_EQ(ReadFile(other / "accounts/player.key"), key);
+    EXPECT_NE(key, ReadFile(shared / "player.key"));
+    launch(home.path() / "fresh", {}, shared);
+    EXPECT_NE(ReadFile(home.path() / "fresh/accounts/player.key"), ReadFile(shared / "player.key"));
 }
 
 }  // namespace

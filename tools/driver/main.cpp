@@ -39,8 +39,6 @@ int main(int argc, char** argv) {
     return RunProgram(app, argc, argv, [&] {
         options.now = ParseTime(now);
         options.size = ParseSize(size);
-        // An account that is asked for by name is the same one in every profile, as it is in the game.
-        if (app.count("--account")) options.platform.accountDirectory = UserDataDirectory() / "accounts";
         Driver driver(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty() && line[0] != '#') std::cout << RunCommand(driver, line) << std::endl;
