@@ -120,16 +120,18 @@ TEST_F(PowerSave, AnAnswerWithoutADateIsAskedAgainUntilOneHasIt) {
     EXPECT_EQ(asked.size(), 1);
 }
 
-TEST_F(PowerSave, WithoutAConnectionItAsksLessAndLessOften) {
+TEST_F(PowerSave, WithoutAConnectionItAsksLessOftenButWithinFourSeconds) {
     AnswerTimeWith(RequestFault::NoConnection());
     game.Press("Button_PowerSave");
-    game.Wait(10);
-    EXPECT_THAT(asked, ElementsAre(0, 1, 3, 7));
+    game.Wait(120);
+    ASSERT_GT(asked.size(), 4u);
+    EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 4), ElementsAre(0, 1, 3, 7));
+    for (size_t i = 4; i < asked.size(); ++i) EXPECT_EQ(asked[i] - asked[i - 1], 4) << i;
     EXPECT_FALSE(game.Shown("Label_Time"));
     EXPECT_TRUE(game.Shown("Label_MaxStage"));
 
     game.game().platform.requests.Intercept({});
-    EXPECT_GT(PicturesIn(6), 0);
+    EXPECT_GT(PicturesIn(4.5), 0);
     EXPECT_TRUE(game.Shown("Label_Time"));
 }
 

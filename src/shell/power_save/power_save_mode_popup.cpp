@@ -15,7 +15,8 @@
 namespace mirelo {
 namespace {
 
-constexpr double kFirstPause = 1, kLongestPause = 64;
+// Without a connection the clock stays blank, so it is asked for again within a few seconds however long that lasts.
+constexpr double kFirstPause = 1, kLongestPause = 4;
 constexpr TextStyle kClockStyle{.size = 280, .color = kit::kMuted};
 
 void Show(Label& label, std::string text) {
