@@ -107,8 +107,16 @@ Json Play(Driver& driver, double seconds) {
     return {{"seconds", player.diary.Seconds()}, {"diary", std::move(entries)}, {"mishaps", player.diary.mishaps}};
 }
 
+// What reads the screen or the player and runs no frame.
+constexpr std::string_view kReadings[] = {"text",   "shown",   "tree", "popups", "stats",
+                                          "memory", "sources", "cue",  "get"};
+
 Json Run(Driver& driver, std::string_view rest) {
     const std::string_view command = TakeWord(rest);
+    // As a window would have closed, a game that has quit answers only what reads it, until it is launched again.
+    if (driver.HasQuit() && command != "relaunch" && std::ranges::find(kReadings, command) == std::end(kReadings)) {
+        throw std::runtime_error("the game has quit; 'relaunch S' launches it again");
+    }
     if (command == "text") return driver.Text(rest);
     if (command == "shown") return driver.Shown(rest);
     if (command == "tree") return Tree();
@@ -116,7 +124,7 @@ Json Run(Driver& driver, std::string_view rest) {
     if (command == "stats") return Stats();
     if (command == "memory") return Memory();
     if (command == "sources") return Sources();
-    if (command == "cue") return driver.TutorialCue() ? Json(PathOf(*driver.TutorialCue())) : Json();
+    if (command == "cue") return driver.TutorialCue() ? Json(driver.PathTo(*driver.TutorialCue())) : Json();
     if (command == "play") return Play(driver, Number(rest));
     if (command == "get") return driver.Get(rest);
     if (command == "set") {

@@ -83,10 +83,24 @@ void Driver::Launch() {
     Screen::Instance().Resize(options.size);
 }
 
+bool Driver::HasQuit() const {
+    return running->engine.QuitRequested();
+}
+
 void Driver::Relaunch(std::chrono::seconds away) {
     running.reset();
     options.now += away;
     Launch();
+}
+
+void Driver::CloseAllPopups() {
+    constexpr int kMostPresses = 10 * kFramesPerSecond;  // one a frame
+    for (int pressed = 0; !Popups().empty(); ++pressed) {
+        if (pressed == kMostPresses) {
+            throw std::runtime_error(fmt::format("the back key does not close {}", Popups().front()));
+        }
+        Back();
+    }
 }
 
 void Driver::Login() {
@@ -95,7 +109,7 @@ void Driver::Login() {
     const auto settle = [&] { WaitFor([&] { return !scene->PreLoading->IsActive(); }, 30, "the login"); };
     settle();
     if (scene->Login->IsActive()) {
-        while (!Popups().empty()) Back();
+        CloseAllPopups();
         Press(*scene->GoogleLoginButton);
         settle();
     }
@@ -105,7 +119,7 @@ void Driver::Login() {
 void Driver::Start() {
     Login();
     if (const LoadingScene* scene = LoadingScene::Find(); scene && scene->TouchToStart->IsActive()) {
-        while (!Popups().empty()) Back();
+        CloseAllPopups();
         if (options.skipsTutorials) BecomePlayer("taught");
         Press(*scene->TouchToStart);
     }
@@ -201,6 +215,13 @@ std::vector<Node*> Driver::FindAll(std::string_view path) const {
         found = std::move(matches);
     }
     return found;
+}
+
+std::string Driver::PathTo(const Node& node) const {
+    const std::string path = PathOf(node);
+    const std::vector<Node*> found = FindAll(path);
+    const auto at = std::ranges::find(found, &node);
+    return at == found.begin() || at == found.end() ? path : fmt::format("{}[{}]", path, at - found.begin());
 }
 
 Node* Driver::Find(std::string_view path) const {

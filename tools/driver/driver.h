@@ -34,6 +34,8 @@ public:
     ~Driver();
 
     Game& game() const { return *running; }
+    // The game has quit by itself, as after a device release, and runs no further until it is launched again.
+    bool HasQuit() const;
     // Quits as if the window closed, lets time pass, and launches again on the same profile.
     void Relaunch(std::chrono::seconds away = {});
 
@@ -57,6 +59,8 @@ public:
     // Presses that; false if there is none.
     bool FollowTutorial();
 
+    // A path that Find takes to this very node, with a pick where an earlier shown node has the same path.
+    std::string PathTo(const Node& node) const;
     Node* Find(std::string_view path) const;
     std::vector<Node*> FindAll(std::string_view path) const;
     Node& Require(std::string_view path) const;
@@ -77,6 +81,7 @@ public:
 private:
     struct Camera;
     void Launch();
+    void CloseAllPopups();  // by the back key
 
     DriverOptions options;
     std::unique_ptr<TempDirectory> temporaryProfile;
