@@ -238,6 +238,58 @@ TEST_F(TutorialTest, TheChestPagesSpeakOfTheItemThatTheChestShows) {
     EXPECT_THAT(game.Text("TutorialTalkPopup/Label_Answer"), Not(HasSubstr("?")));
 }
 
+// The player claims the first quest's chest while the level-up finger holds the screen, and closes it. When the item
+// tutorial comes, after a relaunch or not, its pages speak of that chest and of what it held.
+class ChestBeforeItsTutorial : public TutorialTest {
+protected:
+    ChestBeforeItsTutorial() {
+        BecomePlayer("taught");
+        Forget({"LevelUp", "Item"});
+        user().SetCharacterLevel(1);
+        user().SetQuest(1);
+        game.Start();
+        Due("LevelUp");
+        for (AwaitCue(); Cue() != "Button_LevelUp"; AwaitCue()) game.FollowTutorial();
+        Clear(1);
+        game.Press("Button_Claim");
+        game.WaitFor([&] { return game.Shown("ChestRewardPopup/ItemSlot"); }, 5, "the chest");
+        held = game.Text("ChestRewardPopup/Label_Des1");
+        while (!game.Popups().empty()) game.Back();
+    }
+
+    void ExpectTheChestAgainThroughTheItemPages() {
+        const std::string first = TextOf("Tutorial/tutorial_item_1");
+        for (int turns = 0;
+             !game.Shown("TutorialTalkPopup/Label_Talk") || game.Text("TutorialTalkPopup/Label_Talk") != first;
+             ++turns) {
+            ASSERT_LT(turns, 300) << "stuck at " << Cue();
+            game.FollowTutorial();
+            game.Wait(0.1);
+        }
+        EXPECT_THAT(game.Popups(), ElementsAre("ChestRewardPopup"));
+        game.WaitFor([&] { return game.Shown("ChestRewardPopup/Label_Des1"); }, 3, "what the chest held");
+        EXPECT_EQ(game.Text("ChestRewardPopup/Label_Des1"), held);
+        const size_t items = user().ItemInventory().size();
+        Obey();
+        EXPECT_EQ(pages, PagesOf({{"item", 3}}));
+        EXPECT_EQ(user().ItemInventory().size(), items);
+        EXPECT_THAT(game.Popups(), ElementsAre("CharacterPopup"));
+    }
+
+    std::string held;
+};
+
+TEST_F(ChestBeforeItsTutorial, InTheSameRun) {
+    game.Press("Button_LevelUp");
+    ExpectTheChestAgainThroughTheItemPages();
+}
+
+TEST_F(ChestBeforeItsTutorial, AfterARelaunch) {
+    game.Relaunch();
+    game.Start();
+    ExpectTheChestAgainThroughTheItemPages();
+}
+
 // Their last page answers "To the Shop!", and the shop is what its press opens.
 TEST_F(TutorialTest, APageThatSaysWhereItGoesTakesThePlayerThere) {
     BecomePlayer("taught");

@@ -48,7 +48,10 @@ bool TutorialManager::Run::IsStuck() const {
 
 Sequence TutorialManager::ShowFocusFingerToButton(Run& run, const TutorialTarget& target) {
     goNext = false;
-    if (target.isMet()) co_return;
+    if (target.isMet()) {
+        target.showMet();
+        co_return;
+    }
     co_await WaitRealSeconds(kFingerDelay);
     if (auto* list = target.button().node().GetInParents<ScrollList>()) list->ScrollIntoView(target.button().node());
 

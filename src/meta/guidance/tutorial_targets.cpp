@@ -5,6 +5,7 @@
 #include "growth/spirits/spirit_slot.h"
 #include "meta/guidance/screen_buttons.h"
 #include "meta/quests/quest_slot.h"
+#include "meta/rewards/chest_reward_popup.h"
 #include "meta/shop/shop_popup.h"
 #include "meta/shop/shop_view_item.h"
 #include "player/user_data_manager.h"
@@ -33,6 +34,16 @@ template <int quest>
 constexpr TutorialTarget kQuestSlot{[]() -> Button& { return *Scene().Lobby->QuestSlot->Button_Claim; },
                                     [] { return UserDataManager::Instance().Quest() > quest; }};
 
+// The first quest's chest held an item, which came last into the bag: a chest that was opened before its tutorial
+// came shows that again, so that the pages speak of what is on screen. It grants nothing.
+void ShowNewestItem() {
+    const ChestRewardPopup* open = PopupManager::Instance()._ChestRewardPopup;
+    if (open && open->IsRunning()) return;
+    const std::vector<Item>& items = UserDataManager::Instance().ItemInventory();
+    const auto newest = std::ranges::max_element(items, {}, &Item::Uid);
+    if (newest != items.end()) ChestRewardPopup::ShowItem(newest->Uid);
+}
+
 // Only a summoned spirit shows one.
 Button& FirstAwakeningButton() {
     const auto& slots = Scene().PetPopup->PetView_Spirit->SpiritSlot;
@@ -59,7 +70,8 @@ const TutorialTarget BookButton{InLobby<&Lobby::Button_Book>, [] { return IsOnTo
 const TutorialTarget MissionButton{InLobby<&Lobby::Button_DailyMission>, [] { return IsOnTop("DailyMissionPopup"); }};
 const TutorialTarget AchievementButton{InLobby<&Lobby::Button_Achievement>, [] { return IsOnTop("AchievementPopup"); }};
 const TutorialTarget PiggyBankButton{InLobby<&Lobby::Button_PiggyBank>, [] { return IsOnTop("PiggyBankPopup"); }};
-const TutorialTarget QuestSlotButton_Item = kQuestSlot<1>;
+const TutorialTarget QuestSlotButton_Item{kQuestSlot<1>.button, kQuestSlot<1>.isMet, kQuestSlot<1>.canShow,
+                                          ShowNewestItem};
 const TutorialTarget QuestSlotButton_Skill = kQuestSlot<5>;
 
 const TutorialTarget CharacterBackButton{[]() -> Button& { return *Scene().CharacterPopup->Button_Close; },

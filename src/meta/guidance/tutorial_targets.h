@@ -11,6 +11,8 @@ struct TutorialTarget {
     bool (*isMet)() = [] { return false; };
     // Whether the player has what makes the button appear at all.
     bool (*canShow)() = [] { return true; };
+    // When what a press would bring about is so before the finger comes, shows what the pages that follow speak of.
+    void (*showMet)() = [] {};
 };
 
 namespace targets {
