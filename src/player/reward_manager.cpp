@@ -230,6 +230,11 @@ std::vector<int> RewardManager::SkillGachaResult(int questIndex, int count) cons
     return DrawSkills(candidates, count);
 }
 
+int RewardManager::SkillGachaCount(int count) const {
+    const auto obtained = static_cast<std::size_t>(User().AchSkillGetCount());
+    return obtained < kFirstSkillChests.size() ? static_cast<int>(kFirstSkillChests[obtained].size()) : count;
+}
+
 void RewardManager::DevItemGet(int count) {
     for (int i = 0; i < count; ++i) GetItem(ItemGachaTargetGradeResult(kDevItemGrade));
 }

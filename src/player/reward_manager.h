@@ -48,6 +48,8 @@ public:
     int MarbleGachaResult() const;
     // A player's first four chests hold three fixed skills whatever `count` is; a thin pool gives fewer than `count`.
     std::vector<int> SkillGachaResult(int questIndex, int count) const;
+    // How many skills that draw gives for `count` from a pool that holds enough.
+    int SkillGachaCount(int count) const;
 
     void DevItemGet(int count);
     void DevAllItemGet();

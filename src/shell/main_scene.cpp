@@ -121,14 +121,14 @@ void MainScene::SetDungeonStartStatus() {
 }
 
 // The power notice and a skill's name share the verge over the skill bar; the power, which the player asked for, wins.
-// Over a popup that verge is the popup's own room, so there the notice stands over the resource bar instead.
+// Over a popup that verge is the popup's own room, so there the notice stands just under the resource bar instead,
+// clear of the gold and the gems that a screen may be spending, over the popup's title for its one second.
 void MainScene::ShowPowerDeltaNoti(double curPower, double lastPower) {
-    constexpr float kBandHeight = 104;
     const PopupStack* popups = PopupStack::Current();
     const bool overAPopup = popups && !popups->OpenPopupStack.empty();
     LayoutStyle& place = _PowerDeltaNoti->node().EditStyle();
     place.alignY = overAPopup ? 0.f : 1.f;
-    place.margin = overAPopup ? Insets{0, Screen::Instance().SafeArea().min.y + (kResourceBarHeight - kBandHeight) / 2}
+    place.margin = overAPopup ? Insets{0, Screen::Instance().SafeArea().min.y + kResourceBarHeight}
                               : Insets{0, 0, 0, kDockHeight + kit::kGap};
     _SkillActiveSplash->Hide();
     _PowerDeltaNoti->Init(curPower, lastPower);

@@ -1,5 +1,8 @@
+#include "core/localization_manager.h"
+#include "data/data_table_manager.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/label.h"
+#include "player/character_stats.h"
 #include "support/character_popup_test.h"
 
 namespace mirelo {
@@ -61,6 +64,15 @@ TEST_P(GrowthTexts, StayReadable) {
 
     Visit("Button_Rebirth");
     Visit("ButtonRebirth");
+}
+
+// A spirit's effect row and its detail page name the same figure, so they write it alike.
+TEST_P(GrowthTexts, AnAwakeningEffectReadsAlikeOnItsRowAndItsPage) {
+    for (const SpiritAwakeningTableData& effect : DataTableManager::Instance().SpiritAwakeningTable.dataArray) {
+        const std::string row = Localize(Format("Stats/spiritawakening_desc_{0}", effect.index));
+        const std::string page = CharacterStats::StatsStringToEffectDescription(effect.effecttype);
+        for (const float value : effect.effectvalue) EXPECT_EQ(Format(row, value), Format(page, value)) << effect.index;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GrowthTexts,

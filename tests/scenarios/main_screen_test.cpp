@@ -329,7 +329,8 @@ TEST_F(MainScreen, ThePowerNoticeShowsTheChangeForASecond) {
     EXPECT_FALSE(game.Shown("PowerDeltaNoti/Label_Delta"));
 }
 
-// Over the battle it stands on the verge over the skill bar; over a popup, on the resource bar, clear of the popup.
+// Over the battle it stands on the verge over the skill bar; over a popup, just under the resource bar, clear of the
+// counters that the popup may be spending.
 TEST_F(MainScreen, ThePowerNoticeStaysOutOfAPopupsWay) {
     Begin();
     const auto place = [&] {
@@ -341,8 +342,11 @@ TEST_F(MainScreen, ThePowerNoticeStaysOutOfAPopupsWay) {
     PopupManager::Instance().Show_SettingPopup();
     game.Wait(0.3);
     const Rect top = place();
-    EXPECT_GE(top.min.y, safe.min.y);
-    EXPECT_LE(top.max.y, safe.min.y + kResourceBarHeight);
+    EXPECT_GE(top.min.y, safe.min.y + kResourceBarHeight);
+    EXPECT_LE(top.max.y, safe.min.y + 2 * kResourceBarHeight);
+    for (const char* counter : {"Label_Gold", "Label_Gem"}) {
+        EXPECT_TRUE(top.Intersect(game.Require(counter).CanvasRect()).Empty()) << counter;
+    }
     game.Back();
     game.Wait(0.3);
     EXPECT_GT(place().min.y, safe.max.y - kDockHeight - 200);

@@ -147,11 +147,20 @@ TEST_F(Options, ANameIsChosenOnceAndShowsEverywhere) {
     Open();
     game.Press("ButtonNicknamePopup");
     game.Wait(0.3);
-    EXPECT_EQ(game.Require("NameInput").Get<InputField>()->Text(), TextOf("nickname_insertnickname"));
-    game.Press("NameInput");
-    EXPECT_EQ(game.Require("NameInput").Get<InputField>()->Text(), "");
-    Submit("Taken");
-    EXPECT_EQ(Toast(), TextOf("message_nicknamefail"));
+    InputField& input = *game.Require("NameInput").Get<InputField>();
+    EXPECT_EQ(input.Text(), "");
+    EXPECT_TRUE(game.Shown("NameInput/hint"));
+    EXPECT_EQ(game.Text("NameInput/hint"), TextOf("nickname_insertnickname"));
+    // The field has the keys from the start. A name refused by the backend, then one refused here, leaves them there.
+    for (const char* keys : {"Taken", "!"}) {
+        game.Type(keys);
+        game.Press("SetNickname");
+        Settle();
+        EXPECT_EQ(Toast(), TextOf("message_nicknamefail")) << input.Text();
+    }
+    game.Type("x");
+    game.Wait(0.1);
+    EXPECT_EQ(input.Text(), "Taken!x");
 
     Submit("Hero7");
     EXPECT_EQ(Toast(), TextOf("message_nicknamesuccess"));

@@ -133,6 +133,28 @@ TEST_F(Rebirth, TheStartRewardIsGrantedOnceHoweverSoonItIsLeft) {
     EXPECT_EQ(levels, Grade(kHeld).startskillcount);
 }
 
+// A player who has opened fewer than four skill chests draws the three fixed skills of the next one.
+TEST_F(Rebirth, TheStartGiftGivesTheSkillsThatThePreviewPromises) {
+    const RebirthTableData& next = Grade(kHeld + 1);
+    for (const auto& [obtained, promised] : {std::pair{0, 3}, {3, 3}, {50, next.startskillcount}}) {
+        SCOPED_TRACE(obtained);
+        game.Relaunch();
+        user().SetRebirthMaxGrade(kHeld);
+        user().SetRebirthDailyCount(0);
+        user().SetLastStage(next.conditionstage);
+        user().SetAchSkillGetCount(obtained);
+        OpenConfirmation();
+        EXPECT_EQ(game.Text("Label_Effect3"), TextOf("rebirth_rebirthreward1", promised, next.startitemcount));
+
+        game.Press("SetRebirth");
+        WaitForTheNewLife();
+        game.Press("RebirthRewardSlot");
+        EXPECT_EQ(std::ssize(user().SkillInventory()), promised);
+        EXPECT_EQ(user().AchSkillGetCount(), obtained + promised);
+        game.Back();
+    }
+}
+
 TEST_F(Rebirth, DoesNotOpenBelowTheGradesStage) {
     const int needed = Grade(kHeld).minrebirthstage;
     user().SetLastStage(needed - 1);

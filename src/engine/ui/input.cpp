@@ -65,6 +65,12 @@ Node* Input::FocusedNode() const {
     return focused && focused->IsFocused() ? &focused->node() : nullptr;
 }
 
+void Input::Focus(InputField& field) {
+    if (focused && focused.Get() != &field) focused->SetFocused(false);
+    focused = &field;
+    field.SetFocused(true);
+}
+
 void Input::Dispatch() {
     backPressed = hasActed = false;
     for (const auto& event : std::exchange(queue, {})) event();

@@ -29,6 +29,7 @@ public:
 
     bool BackPressed() const { return backPressed; }  // in this frame
     Node* FocusedNode() const;                        // the input field that is being typed in
+    void Focus(InputField& field);                    // as a press on it would
 
 private:
     friend class Engine;

@@ -38,17 +38,21 @@ void InputField::Erase() {
 
 void InputField::Refresh() {
     label.SetText(Text() + composing);
-    placeholder.SetActive(typed.empty() && !focused);
+    placeholder.SetActive(typed.empty() && composing.empty());
 }
 
 void InputField::DrawOverChildren(Painter& painter) {
     constexpr Microseconds kBlink = 500'000;
     if (!focused || Time::Now(Clock::Real) / kBlink % 2) return;
-    const Vec2 fitted = label.FittedSizeAndWidth();
-    const Rect room = label.node().LocalRect();
-    const float end = room.min.x + (room.Size().x - fitted.y) * label.Style().align + fitted.y;
-    painter.state.transform = label.node().ToCanvas();
-    painter.FillRounded(Rect::Around({end + 6, 0}, {5, fitted.x * 1.1f}), 2, label.color);
+    // After what is typed, or in an empty field before the hint.
+    Label* hint = placeholder.IsActive() ? placeholder.Get<Label>() : nullptr;
+    Label& beside = hint ? *hint : label;
+    const Vec2 fitted = beside.FittedSizeAndWidth();
+    const Rect room = beside.node().LocalRect();
+    const float start = room.min.x + (room.Size().x - fitted.y) * beside.Style().align;
+    painter.state.transform = beside.node().ToCanvas();
+    painter.FillRounded(Rect::Around({hint ? start - 10 : start + fitted.y + 6, 0}, {5, fitted.x * 1.1f}), 2,
+                        label.color);
 }
 
 }  // namespace mirelo

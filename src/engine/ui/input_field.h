@@ -10,7 +10,7 @@ namespace mirelo {
 
 class InputField : public Blocker {
 public:
-    // `placeholder` shows while the field is empty and nobody is typing.
+    // `placeholder` shows while the field is empty.
     InputField(Label& label, Node& placeholder, int maxCharacters)
         : label(label), placeholder(placeholder), maxCharacters(maxCharacters) {}
 

@@ -45,13 +45,15 @@ void RefreshItemViews() {
 }  // namespace
 
 void ItemPopup::Build() {
-    Widget head = Row(Embed(FIELD(ItemSlot)).Size(kit::kLargeCell),
-                      Column(kit::Heading().Bind(FIELD(Label_Grade)).TextAlign(0),
-                             kit::Heading().Colored(kit::kGain).Bind(FIELD(BaseEffectDescription)).TextAlign(0),
-                             kit::Note().Bind(FIELD(Label_Description)).TextAlign(0))
-                          .Gap(kit::kSmallGap)
-                          .Grow())
-                      .Gap(kit::kLargeGap);
+    Widget head =
+        Row(Embed(FIELD(ItemSlot)).Size(kit::kLargeCell),
+            Column(kit::Heading().Bind(FIELD(Label_Grade)).TextAlign(0),
+                   // Not outlined: at a phone's size the ink round a decimal point reads as a comma.
+                   kit::Text({.size = 52, .color = kit::kGain}).Bind(FIELD(BaseEffectDescription)).TextAlign(0),
+                   kit::Note().Bind(FIELD(Label_Description)).TextAlign(0))
+                .Gap(kit::kSmallGap)
+                .Grow())
+            .Gap(kit::kLargeGap);
     Widget options = kit::Well(Column(kit::Note().Bind(FIELD(Label_EmptyOption)),
                                       Repeat(OptionDescription.size(),
                                              [this](int i) { return Embed(FIELD(OptionDescription[i])); })))

@@ -92,7 +92,9 @@ void RebirthPopup::ShowGrade(int heldGrade) {
                row.rewardeffectvalue));
     Label_Guide->SetKey("rebirth_guide", Localize("Rebirth/" + grades[heldGrade].name));
     Label_Effect2->SetKey("rebirth_rebirthreward3", row.startstage, row.startcharacterlevel);
-    Label_Effect3->SetKey("rebirth_rebirthreward1", row.startskillcount, row.startitemcount);
+    // The gift draws its skills as a chest does, so a player who has opened few chests gets the first ones' three.
+    Label_Effect3->SetKey("rebirth_rebirthreward1", RewardManager::Instance().SkillGachaCount(row.startskillcount),
+                          row.startitemcount);
     Label_Effect4->SetKey("rebirth_rebirthreward2");
 }
 

@@ -13,11 +13,15 @@ constexpr TextStyle kSpeech{.size = 50, .color = kit::kInk, .align = 0, .wraps =
 }  // namespace
 
 void TutorialTalkPopup::Build() {
-    Widget answer = kit::PlateButton(kit::kMain, kit::Heading().Bind(FIELD(Label_Answer)))
-                        .Bind(FIELD(Button_Confirm))
-                        .OnPress(ACTION(Close))
-                        .MinSize(kit::kButtonWidth + kit::kLargeIcon, kit::kButtonHeight)
-                        .AlignX(1);
+    // Air on either side of the words, which are as long as the answer is.
+    Widget answer =
+        kit::PlateButton(
+            kit::kMain,
+            kit::Heading().Bind(FIELD(Label_Answer)).Margin(Insets{2 * kit::kLargeGap, 0, 2 * kit::kLargeGap, 0}))
+            .Bind(FIELD(Button_Confirm))
+            .OnPress(ACTION(Close))
+            .MinSize(kit::kButtonWidth + kit::kLargeIcon, kit::kButtonHeight)
+            .AlignX(1);
     Widget words = Column(kit::Text(kSpeech).Bind(FIELD(Label_Talk)).Grow(), std::move(answer));
     Widget page = kit::Outlined(kit::kText, 56)
                       .Pad(kit::kLargeGap)

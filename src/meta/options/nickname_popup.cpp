@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/ui/input.h"
 #include "growth/common/toasts.h"
 #include "meta/options/option_popup.h"
 #include "platform/backend_client.h"
@@ -34,11 +35,19 @@ void NicknamePopup::Build() {
     NameInput->submitted.connect(sigc::mem_fun(*this, &NicknamePopup::SetNickname));
 }
 
+// The field has the keyboard from the start, and again after a refusal, so that typing always goes there.
 void NicknamePopup::Start() {
     StartSequence(ShowPrompt());
+    Input::Instance().Focus(*NameInput);
 }
 
-// The prompt makes way as soon as the player comes to type.
+void NicknamePopup::Refuse() {
+    ToastRefusal("message_nicknamefail");
+    Input::Instance().Focus(*NameInput);
+}
+
+// The prompt makes way as soon as the player comes to type, which is at once, for the field has the keys: its hint
+// says the same while it is empty.
 Sequence NicknamePopup::ShowPrompt() {
     NameInput->SetText(Localize(kPrompt));
     while (!NameInput->IsFocused()) co_await WaitNextFrame();
@@ -53,11 +62,11 @@ bool NicknamePopup::CheckNickname() const {
 
 void NicknamePopup::SetNickname() {
     const std::string name = NameInput->Text();
-    if (!CheckNickname() || name == BackendController::baseName) return ToastRefusal("message_nicknamefail");
+    if (!CheckNickname() || name == BackendController::baseName) return Refuse();
     const auto answered = [this, name](const Reply<>& reply) {
         if (reply) return OnNamed(name);
         spdlog::error(reply.error.report);
-        ToastRefusal("message_nicknamefail");
+        Refuse();
         MainScene::Instance().ShowServerLoading(false);
     };
     MainScene::Instance().ShowServerLoading(true);

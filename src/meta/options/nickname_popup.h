@@ -23,6 +23,7 @@ public:
 private:
     Sequence ShowPrompt();
     void OnNamed(const std::string& name);
+    void Refuse();
 };
 
 }  // namespace mirelo

@@ -70,7 +70,7 @@ Widget RoundButton(std::string_view sprite, std::string_view captionKey) {
         .Edit<Box>([](Box& box) { box.bottomColor = kPanel; })
         .With<Button>()
         .Size(136)
-        .Add(Icon(sprite, 108).Offset({0, -4}), Caption(captionKey).Width(190).Float(kBottom, {0, 28}));
+        .Add(Icon(sprite, 108).Offset({0, -4}), Caption(captionKey).Width(220).Float(kBottom, {0, 28}));
 }
 
 Widget Tab(std::string_view key, std::string_view sprite, std::function<bool()> isOpen) {

@@ -16,7 +16,9 @@ Action Opens(void (PopupManager::*show)()) {
 }
 
 Widget SideMenu(Anchor corner) {
-    return Column().Gap(58).Align(corner).Margin(Insets{kEdgeMargin + 4, kResourceBarHeight + 50, kEdgeMargin + 4, 0});
+    // Far enough from the edges for the captions, which are wider than the buttons.
+    return Column().Gap(58).Align(corner).Margin(
+        Insets{kEdgeMargin + 16, kResourceBarHeight + 50, kEdgeMargin + 16, 0});
 }
 
 Widget SmallButton(std::string_view sprite) {
