@@ -202,6 +202,17 @@ TEST_F(BackendServiceTest, AnOperatorsCommandsReachARunningServer) {
     EXPECT_EQ(Get(api::kNews, token)["items"][0],
               Json({{"id", "news-2"}, {"title", "New"}, {"body", "two"}, {"timestamp", 784115377}}));
 
+    // Whatever the operator typed, a login can read the versions.
+    for (const char* key : {"Version", "TestVersionaOS", "TestVersioniOS"}) {
+        for (const char* unreadable : {"abc", "1e9", "99999999999999999999", "", " ", "1.0,1", "v2"}) {
+            EXPECT_THROW(command.SetTitleData(key, unreadable), Refusal) << key << " " << unreadable;
+        }
+        command.SetTitleData(key, " 2\n");
+        EXPECT_EQ(Get(api::kTitleData, token)["entries"][key], "2");
+    }
+    command.SetTitleData("Motto", " any text ");
+    EXPECT_EQ(Get(api::kTitleData, token)["entries"]["Motto"], " any text ");
+
     command.SetBanned(login["playerId"], true);
     EXPECT_EQ(Post(api::kDeviceLogin, "", Who("ann"))["code"], 1002);
     EXPECT_EQ(Post(api::kPlayerData, token, Entries(1))["code"], 1002);
