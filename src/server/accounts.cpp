@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "server/nickname.h"
 #include "server/secrets.h"
 
 namespace mirelo::accounts {
@@ -96,11 +97,13 @@ Profile ProfileOf(Database& database, PlayerKey player) {
 }
 
 void SetDisplayName(Database& database, PlayerKey player, const std::string& name) {
+    // The pattern leaves no letter with a case but a to z, which the names' collation compares alike.
     const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-    const bool blanks = std::ranges::any_of(name, [](unsigned char byte) { return byte <= ' ' || byte == 0x7F; });
-    if (characters == 0 || characters > kMaxDisplayNameLength || blanks) {
+    if (characters == 0 || characters > kMaxDisplayNameLength || !FollowsNicknamePattern(name) ||
+        name == kUnchosenNickname) {
         throw Refusal(BackendCode::InvalidName,
-                      fmt::format("a name has 1 to {} characters and no blanks", kMaxDisplayNameLength));
+                      fmt::format("a name has 1 to {} digits, letters a to z, Hangul or '|', and is not {}",
+                                  kMaxDisplayNameLength, kUnchosenNickname));
     }
     if (!database.Execute("UPDATE OR IGNORE players SET name = ? WHERE key = ?", name, player)) {
         throw Refusal(BackendCode::NameTaken, "the name is taken");

@@ -147,12 +147,22 @@ TEST_F(BackendServiceTest, DisplayNames) {
     const std::string token = LogIn("bob");
     const std::string sixteen = "가나다라마바사아자차카타파하거너";
     const std::pair<std::string, BackendCode> cases[] = {
+        {"ㅋㅋ|A", {}},
         {sixteen, {}},
         {sixteen, {}},  // One's own name is not taken.
         {sixteen + "a", BackendCode::InvalidName},
         {"", BackendCode::InvalidName},
         {"a\nb", BackendCode::InvalidName},
         {"hERO7", BackendCode::NameTaken},
+        {"Guest", BackendCode::InvalidName},
+        // Blanks and marks that no screen shows, and letters outside the pattern.
+        {"a\u00A0b", BackendCode::InvalidName},
+        {"a\u3000b", BackendCode::InvalidName},
+        {"\u200B", BackendCode::InvalidName},
+        {"a\u202Eb", BackendCode::InvalidName},
+        {"\u00DCmit", BackendCode::InvalidName},
+        {"h\u00E9ro", BackendCode::InvalidName},
+        {"\u1100\u1161", BackendCode::InvalidName},  // 가 in conjoining letters
     };
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(Code(Post(api::kDisplayName, token, {{"name", name}})), code) << name;
