@@ -39,6 +39,8 @@ struct ApiRequest {
     std::string path;
     std::string token;
     std::string body;
+    // The sender's address (IPv6 to its /64), as the HTTP front saw it; empty inside the game's own process.
+    std::string from;
 };
 
 struct ApiAnswer {
@@ -62,6 +64,7 @@ enum class BackendCode {
     NameTaken = 1006,
     LinkConflict = 1007,
     ServerFault = 1008,
+    TooMany = 1009,
 };
 
 // Thrown to turn a request down; whatever it had changed is undone.

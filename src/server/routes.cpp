@@ -137,6 +137,7 @@ int StatusOf(BackendCode code) {
         case BackendCode::LinkConflict: return 409;
         case BackendCode::TooLarge: return 413;
         case BackendCode::ServerFault: return 500;
+        case BackendCode::TooMany: return 429;
         default: return 400;
     }
 }
