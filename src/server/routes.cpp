@@ -57,8 +57,8 @@ void LogIn(const Call& call, Json& answer) {
               {"titleData", title::Data(call.database)}};
 }
 
-void LinkPlatform(const Call& call, Json&) {
-    accounts::LinkPlatform(call.database, call.player, call.GivenCredential());
+void LinkPlatform(const Call& call, Json& answer) {
+    answer["token"] = accounts::LinkPlatform(call.database, call.player, call.GivenCredential());
 }
 
 void UnlinkDevice(const Call& call, Json&) {

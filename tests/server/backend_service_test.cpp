@@ -133,11 +133,21 @@ TEST_F(BackendServiceTest, LinkingMovesAGuestToAPlatformAccountAndNeverStealsOne
 
     EXPECT_EQ(Code(Post(api::kUnlinkDevice, token)), BackendCode::LinkConflict) << "it would orphan the player";
     EXPECT_EQ(Code(Post(api::kLinkPlatform, token, Who("taken"))), BackendCode::LinkConflict);
+    const std::string older = LogIn("phone");
+    std::string account;
     for (int repeat = 0; repeat < 2; ++repeat) {
-        EXPECT_EQ(Post(api::kLinkPlatform, token, Who("mine"))["ok"], true);
-        EXPECT_EQ(Post(api::kUnlinkDevice, token)["ok"], true);
+        const Json linked = Post(api::kLinkPlatform, token, Who("mine"));
+        EXPECT_EQ(linked["ok"], true);
+        account = linked["token"];
     }
-    EXPECT_EQ(Code(Post(api::kLinkPlatform, token, Who("second"))), BackendCode::LinkConflict);
+    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(Post(api::kUnlinkDevice, account)["ok"], true);
+    // A released device's tokens, stolen or forgotten, reach nothing more.
+    for (const std::string& released : {token, older}) {
+        EXPECT_EQ(Code(Post(api::kPlayerData, released, Entries(1))), BackendCode::Unauthorised);
+        EXPECT_EQ(Code(Post(api::kUnlinkDevice, released)), BackendCode::Unauthorised);
+    }
+    EXPECT_EQ(Get(api::kPlayerData, account)["entries"], Json::object());
+    EXPECT_EQ(Code(Post(api::kLinkPlatform, account, Who("second"))), BackendCode::LinkConflict);
     EXPECT_EQ(Post(api::kPlatformLogin, "", Who("mine"))["playerId"], guest["playerId"]);
     EXPECT_NE(Post(api::kDeviceLogin, "", Who("phone"))["playerId"], guest["playerId"]);
 }
