@@ -23,6 +23,7 @@
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include "server/backend_service.h"
@@ -64,14 +65,18 @@ const char* ReasonOf(int status) {
     }
 }
 
-std::string Response(const ApiAnswer& answer, bool withBody) {
-    std::string text = fmt::format(
-        "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nDate: {}\r\nConnection: "
-        "close\r\n\r\n",
-        answer.status, ReasonOf(answer.status), answer.body.size(), answer.date);
-    if (withBody) text += answer.body;
-    return text;
-}
+// The head, and the body as it is: a save is not copied again.
+struct Response {
+    Response() = default;
+    Response(ApiAnswer answer, bool withBody)
+        : head(fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nDate: {}\r\n"
+                           "Connection: close\r\n\r\n",
+                           answer.status, ReasonOf(answer.status), answer.body.size(), answer.date)),
+          body(withBody ? std::move(answer.body) : std::string()) {}
+
+    std::string head;
+    std::string body;
+};
 
 std::string Lowercase(std::string_view text) {
     std::string lower(text);
@@ -216,8 +221,8 @@ struct HttpFront::Loop {
         std::string in;
         std::optional<Head> head;
         size_t headBytes = 0;
-        std::string out;
-        size_t sent = 0;
+        Response out;
+        size_t sent = 0;  // Of the head and then the body.
     };
 
     struct Job {
@@ -230,7 +235,7 @@ struct HttpFront::Loop {
     struct Done {
         int socket;
         uint64_t serial;
-        std::string response;
+        Response response;
     };
 
     Loop(BackendService& service, int listener) : service(service), listener(listener) {
@@ -279,7 +284,7 @@ struct HttpFront::Loop {
             Job job = std::move(jobs.front());
             jobs.pop_front();
             lock.unlock();
-            std::string response = Response(service.Handle(job.request), job.withBody);
+            Response response(service.Handle(job.request), job.withBody);
             lock.lock();
             done.push_back({job.socket, job.serial, std::move(response)});
             lock.unlock();
@@ -434,7 +439,7 @@ struct HttpFront::Loop {
     void Refuse(int socket, const Refusal& refusal) {
         ApiAnswer answer = RefusalAnswer(refusal);
         answer.date = service.DateHeader();
-        Answer(socket, Response(answer, true));
+        Answer(socket, Response(std::move(answer), true));
     }
 
     void TakeAnswers() {
@@ -453,7 +458,7 @@ struct HttpFront::Loop {
         }
     }
 
-    void Answer(int socket, std::string response) {
+    void Answer(int socket, Response response) {
         Connection& connection = connections.at(socket);
         const bool watched = connection.phase != Phase::Handled;
         StopArriving(connection);
@@ -467,9 +472,15 @@ struct HttpFront::Loop {
 
     void Send(int socket) {
         Connection& connection = connections.at(socket);
-        while (connection.sent < connection.out.size()) {
-            const ssize_t written = send(socket, connection.out.data() + connection.sent,
-                                         connection.out.size() - connection.sent, MSG_NOSIGNAL);
+        const size_t headBytes = connection.out.head.size(), total = headBytes + connection.out.body.size();
+        while (connection.sent < total) {
+            const size_t inHead = std::min(connection.sent, headBytes), inBody = connection.sent - inHead;
+            iovec parts[] = {{connection.out.head.data() + inHead, headBytes - inHead},
+                             {connection.out.body.data() + inBody, connection.out.body.size() - inBody}};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = 2;
+            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL);
             if (written > 0) {
                 connection.sent += static_cast<size_t>(written);
             } else if (written < 0 && errno == EINTR) {
@@ -480,7 +491,7 @@ struct HttpFront::Loop {
                 return Close(socket);
             }
         }
-        std::string().swap(connection.out);
+        connection.out = {};
         shutdown(socket, SHUT_WR);
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;

@@ -11,6 +11,12 @@ DataEntries Read(Database& database, PlayerKey player) {
     return database.Query("SELECT key, value FROM player_data WHERE player = ?", player).ToEntries();
 }
 
+void WriteJson(Database& database, PlayerKey player, std::string& out) {
+    Rows rows = database.Query("SELECT json_group_object(key, value) FROM player_data WHERE player = ?", player);
+    rows.Next();
+    out.append(rows.View(0));
+}
+
 void Update(Database& database, PlayerKey player, const DataEntries& entries) {
     if (entries.empty() || entries.size() > kMaxEntriesPerUpdate) {
         throw Refusal(BackendCode::Malformed, fmt::format("an update has 1 to {} entries", kMaxEntriesPerUpdate));
@@ -22,6 +28,15 @@ void Update(Database& database, PlayerKey player, const DataEntries& entries) {
     }
     if (database.Number("SELECT count(*) FROM player_data WHERE player = ?", player) > kMaxEntriesPerPlayer) {
         throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
+    }
+    // As much as the entries take in an answer, where a sign may become six.
+    const int64_t bytes = database.Number(
+        "SELECT sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
+        "FROM player_data WHERE player = ?",
+        player);
+    if (bytes > static_cast<int64_t>(kMaxPlayerDataBytes)) {
+        throw Refusal(BackendCode::TooLarge,
+                      fmt::format("a player's saved data takes at most {} MiB", kMaxPlayerDataBytes >> 20));
     }
 }
 

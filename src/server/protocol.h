@@ -15,7 +15,8 @@ using DataEntries = std::map<std::string, std::string>;
 constexpr size_t kMaxRequestBytes = 4 << 20;
 constexpr size_t kMaxEntryBytes = 1 << 20;
 constexpr size_t kMaxEntriesPerUpdate = 10;
-constexpr int kMaxDisplayNameLength = 16;  // In characters.
+constexpr size_t kMaxPlayerDataBytes = 2 << 20;  // All of a player's entries, as they are written in JSON.
+constexpr int kMaxDisplayNameLength = 16;        // In characters.
 constexpr int kMaxLeaderboardEntries = 100;
 
 namespace api {

@@ -126,6 +126,39 @@ TEST_F(BackendServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_THAT(Post(api::kLeaderboard, token, {{"statistic", "S"}})["entries"], testing::IsEmpty());
 }
 
+TEST_F(BackendServiceTest, ASaveIsBoundedAsItIsWrittenInAnAnswer) {
+    const std::string token = LogIn("ann");
+    const std::string mebibyte(kMaxEntryBytes, 'x');
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"A", mebibyte}}}})["ok"], true);
+    EXPECT_EQ(Code(Post(api::kPlayerData, token, {{"entries", {{"B", mebibyte}, {"C", "x"}}}})), BackendCode::TooLarge);
+    // Each control character takes six in JSON.
+    EXPECT_EQ(Code(Post(api::kPlayerData, token, {{"entries", {{"B", std::string(200'000, '\1')}}}})),
+              BackendCode::TooLarge);
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"B", std::string(100'000, '\1')}}}})["ok"], true);
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"A", "small"}, {"C", mebibyte}}}})["ok"], true);
+    const Json entries = Get(api::kPlayerData, token)["entries"];
+    EXPECT_EQ(entries, Json({{"A", "small"}, {"B", std::string(100'000, '\1')}, {"C", mebibyte}}));
+}
+
+TEST_F(BackendServiceTest, AnAddressMakesOnlySoManyPlayers) {
+    const auto logIn = [&](const std::string& device, const std::string& from) {
+        return Json::parse(service->Handle({"POST", api::kDeviceLogin, "", Who(device).dump(), from}).body);
+    };
+    for (int i = 0; i < BackendService::kNewPlayersAtOnce; ++i) {
+        EXPECT_EQ(logIn("d" + std::to_string(i), "203.0.113.7")["ok"], true) << i;
+    }
+    const ApiAnswer refused = service->Handle({"POST", api::kDeviceLogin, "", Who("late").dump(), "203.0.113.7"});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Code(Json::parse(refused.body)), BackendCode::TooMany);
+    EXPECT_EQ(logIn("d0", "203.0.113.7")["newlyCreated"], false) << "a known device still logs in";
+    EXPECT_EQ(logIn("late", "2001:db8::/64")["ok"], true);
+    EXPECT_EQ(logIn("inside", "")["ok"], true) << "the game's own backend counts nothing";
+    now += BackendService::kNewPlayerInterval;
+    EXPECT_EQ(logIn("late", "203.0.113.7")["newlyCreated"], false);
+    EXPECT_EQ(logIn("later", "203.0.113.7")["ok"], true);
+    EXPECT_EQ(Code(logIn("latest", "203.0.113.7")), BackendCode::TooMany);
+}
+
 TEST_F(BackendServiceTest, LinkingMovesAGuestToAPlatformAccountAndNeverStealsOne) {
     const Json guest = Post(api::kDeviceLogin, "", Who("phone"));
     const std::string token = guest["token"];
