@@ -26,15 +26,16 @@ void Update(Database& database, PlayerKey player, const DataEntries& entries) {
         database.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                          player, key, value);
     }
-    if (database.Number("SELECT count(*) FROM player_data WHERE player = ?", player) > kMaxEntriesPerPlayer) {
-        throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
-    }
-    // As much as the entries take in an answer, where a sign may become six.
-    const int64_t bytes = database.Number(
-        "SELECT sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
+    // The bytes are as many as the entries take in an answer, where a sign may become six.
+    Rows held = database.Query(
+        "SELECT count(*), sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
         "FROM player_data WHERE player = ?",
         player);
-    if (bytes > static_cast<int64_t>(kMaxPlayerDataBytes)) {
+    held.Next();
+    if (held.Integer(0) > kMaxEntriesPerPlayer) {
+        throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
+    }
+    if (held.Integer(1) > static_cast<int64_t>(kMaxPlayerDataBytes)) {
         throw Refusal(BackendCode::TooLarge,
                       fmt::format("a player's saved data takes at most {} MiB", kMaxPlayerDataBytes >> 20));
     }
