@@ -122,7 +122,11 @@ void BackendClient::Login(const char* path, const Credential& credential, OnRepl
 }
 
 void BackendClient::LinkPlatform(const Credential& account, OnReply<> done) {
-    Ask(requests, Post(api::kLinkPlatform, token, ToJson(account)), std::move(done), ReadNothing);
+    // The device's sessions end when it is unlinked; this one, of the account, goes on.
+    Ask(requests, Post(api::kLinkPlatform, token, ToJson(account)), std::move(done), [this](const Json& body) {
+        token = message::Word(body, "token");
+        return std::monostate();
+    });
 }
 
 void BackendClient::UnlinkDevice(OnReply<> done) {

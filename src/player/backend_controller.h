@@ -8,6 +8,7 @@
 #include <sigc++/signal.h>
 
 #include "core/scene_singleton.h"
+#include "server/nickname.h"
 #include "server/protocol.h"
 
 namespace mirelo {
@@ -18,7 +19,7 @@ enum class LoginEnd { Ready, Failed, Banned, AnotherDevice, ServerUnavailable, U
 
 class BackendController : public SceneSingleton<BackendController> {
 public:
-    static constexpr std::string_view baseName = "Guest";
+    static constexpr std::string_view baseName = kUnchosenNickname;
     static constexpr std::array<const char*, 5> kBoards = {"StageRanking", "StageRanking_5", "StageRanking_10",
                                                            "StageRanking_15", "StageRanking_20"};
     static int BoardOf(int rebirthCount);

@@ -1,4 +1,7 @@
 // The operations of BackendController that log in and decide whose state the game goes on with.
+#include <map>
+
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "platform/backend_client.h"
@@ -6,12 +9,12 @@
 #include "platform/local_store.h"
 #include "platform/platform_sign_in.h"
 #include "player/analytics_manager.h"
-#include "player/app_version.h"
 #include "player/backend_controller.h"
 #include "player/backend_saver.h"
 #include "player/saved_state.h"
 #include "player/time_manager.h"
 #include "player/user_data_manager.h"
+#include "server/app_version.h"
 
 namespace mirelo {
 namespace {
@@ -83,18 +86,24 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     AnalyticsManager::Instance().Init(userId);
 
     const AppVersion clientVersion = AppVersion::Parse(MIRELO_VERSION).value();
-    const auto titleVersion = [&result](const char* key) {
-        return AppVersion::Parse(EntryOr(result.titleData, key, ""));
-    };
-    const auto serverVersion = titleVersion("Version"), testVersion = titleVersion("TestVersionaOS");
-    if (!serverVersion || !testVersion || !titleVersion("TestVersioniOS")) {
-        spdlog::error("The title data needs a version under each of Version, TestVersionaOS and TestVersioniOS");
-        return loginEnded.emit(LoginEnd::Failed);
+    std::map<std::string, AppVersion> versions;
+    for (const char* key : kTitleVersionKeys) {
+        const auto entry = result.titleData.find(key);
+        const std::optional<AppVersion> version =
+            entry == result.titleData.end() ? std::nullopt : AppVersion::ParseTrimmed(entry->second);
+        if (!version) {
+            spdlog::error(
+                "The login fails: the title data needs a version under {}, and {}", key,
+                entry == result.titleData.end() ? "it has none" : fmt::format("\"{}\" is not one", entry->second));
+            return loginEnded.emit(LoginEnd::Failed);
+        }
+        versions.emplace(key, *version);
     }
-    isTestUser = *testVersion == clientVersion;
+    const AppVersion &serverVersion = versions.at("Version"), &testVersion = versions.at("TestVersionaOS");
+    isTestUser = testVersion == clientVersion;
 
     // What looks like damage to an outdated game may be the work of a newer one, and must not be repaired.
-    const bool outdated = *serverVersion > clientVersion;
+    const bool outdated = serverVersion > clientVersion;
     if (outdated && BackendRecord(result.playerData, TimeManager::Instance().curUtcTime()).damaged) {
         return loginEnded.emit(LoginEnd::UpdateRequired);
     }
@@ -110,8 +119,8 @@ void BackendController::OnLoginSuccess(const LoginResult& result) {
     LocalStore::Instance().SetString(kOwnerKey, userId);
     stateReady.emit();
 
-    spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion.Text(), serverVersion->Text());
-    if (*serverVersion == AppVersion::Parse(kServiceClosed)) return loginEnded.emit(LoginEnd::ServerUnavailable);
+    spdlog::debug("clientVersion: {}//serverVersion: {}", clientVersion.Text(), serverVersion.Text());
+    if (serverVersion == AppVersion::Parse(kServiceClosed)) return loginEnded.emit(LoginEnd::ServerUnavailable);
     if (outdated) return loginEnded.emit(LoginEnd::UpdateRequired);
     isNamed = user.Nickname() != baseName;
     spdlog::debug("Login Success!");

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "server/nickname.h"
 #include "server/secrets.h"
 
 namespace mirelo::accounts {
@@ -43,6 +44,15 @@ PlayerKey AddPlayer(Database& database, std::chrono::sys_seconds now) {
     return player;
 }
 
+void AddSession(Database& database, LoginKind kind, const Session& session) {
+    database.Execute("INSERT INTO sessions (token_digest, player, kind) VALUES (?, ?, ?)", Digest(session.token),
+                     session.player, static_cast<int>(kind));
+    database.Execute(
+        "DELETE FROM sessions WHERE serial IN "
+        "(SELECT serial FROM sessions WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+        session.player, kSessionsKept);
+}
+
 void RefuseIfBanned(Database& database, PlayerKey player) {
     if (database.Number("SELECT banned FROM players WHERE key = ?", player)) {
         throw Refusal(BackendCode::Banned, "the account is banned");
@@ -51,17 +61,14 @@ void RefuseIfBanned(Database& database, PlayerKey player) {
 
 }  // namespace
 
-Session LogIn(Database& database, LoginKind kind, const Credential& credential, std::chrono::sys_seconds now) {
+Session LogIn(Database& database, LoginKind kind, const Credential& credential, std::chrono::sys_seconds now,
+              const std::function<void()>& beforeAdding) {
     const std::optional<PlayerKey> known = Verify(database, kind, credential);
+    if (!known) beforeAdding();
     const Session session{known ? *known : AddPlayer(database, now), RandomHex(kTokenBytes), !known};
     if (!known) AddLogin(database, kind, credential, session.player);
     RefuseIfBanned(database, session.player);
-    database.Execute("INSERT INTO sessions (token_digest, player) VALUES (?, ?)", Digest(session.token),
-                     session.player);
-    database.Execute(
-        "DELETE FROM sessions WHERE serial IN "
-        "(SELECT serial FROM sessions WHERE player = ? ORDER BY serial DESC LIMIT -1 OFFSET ?)",
-        session.player, kSessionsKept);
+    AddSession(database, kind, session);
     return session;
 }
 
@@ -72,21 +79,29 @@ PlayerKey Authorise(Database& database, const std::string& token) {
     return player;
 }
 
-void LinkPlatform(Database& database, PlayerKey player, const Credential& account) {
+std::string LinkPlatform(Database& database, PlayerKey player, const Credential& account) {
     const std::optional<PlayerKey> owner = Verify(database, LoginKind::Platform, account);
-    if (owner == player) return;
-    if (owner) throw Refusal(BackendCode::LinkConflict, "the platform account belongs to another player");
-    if (HasPlatformLogin(database, player)) {
-        throw Refusal(BackendCode::LinkConflict, "the player has another platform account");
+    if (owner && owner != player)
+        throw Refusal(BackendCode::LinkConflict, "the platform account belongs to another player");
+    if (!owner) {
+        if (HasPlatformLogin(database, player)) {
+            throw Refusal(BackendCode::LinkConflict, "the player has another platform account");
+        }
+        AddLogin(database, LoginKind::Platform, account, player);
     }
-    AddLogin(database, LoginKind::Platform, account, player);
+    const Session session{player, RandomHex(kTokenBytes), false};
+    AddSession(database, LoginKind::Platform, session);
+    return session.token;
 }
 
 void UnlinkDevice(Database& database, PlayerKey player) {
     if (!HasPlatformLogin(database, player)) {
         throw Refusal(BackendCode::LinkConflict, "the device is the player's only way to log in");
     }
-    database.Execute("DELETE FROM logins WHERE player = ? AND kind = ?", player, static_cast<int>(LoginKind::Device));
+    const int device = static_cast<int>(LoginKind::Device);
+    database.Execute("DELETE FROM logins WHERE player = ? AND kind = ?", player, device);
+    // Whatever the device still holds, or anyone who took it; a session of unknown kind may be the device's too.
+    database.Execute("DELETE FROM sessions WHERE player = ? AND (kind IS NULL OR kind = ?)", player, device);
 }
 
 Profile ProfileOf(Database& database, PlayerKey player) {
@@ -96,11 +111,13 @@ Profile ProfileOf(Database& database, PlayerKey player) {
 }
 
 void SetDisplayName(Database& database, PlayerKey player, const std::string& name) {
+    // The pattern leaves no letter with a case but a to z, which the names' collation compares alike.
     const auto characters = std::ranges::count_if(name, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
-    const bool blanks = std::ranges::any_of(name, [](unsigned char byte) { return byte <= ' ' || byte == 0x7F; });
-    if (characters == 0 || characters > kMaxDisplayNameLength || blanks) {
+    if (characters == 0 || characters > kMaxDisplayNameLength || !FollowsNicknamePattern(name) ||
+        name == kUnchosenNickname) {
         throw Refusal(BackendCode::InvalidName,
-                      fmt::format("a name has 1 to {} characters and no blanks", kMaxDisplayNameLength));
+                      fmt::format("a name has 1 to {} digits, letters a to z, Hangul or '|', and is not {}",
+                                  kMaxDisplayNameLength, kUnchosenNickname));
     }
     if (!database.Execute("UPDATE OR IGNORE players SET name = ? WHERE key = ?", name, player)) {
         throw Refusal(BackendCode::NameTaken, "the name is taken");

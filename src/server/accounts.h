@@ -1,6 +1,8 @@
 // Players: how they log in, their sessions, their profiles and their bans.
 #pragma once
 
+#include <functional>
+
 #include "server/database.h"
 
 namespace mirelo::accounts {
@@ -19,11 +21,15 @@ struct Profile {
     std::string language;
 };
 
-// A credential seen for the first time gets a new player.
-Session LogIn(Database& database, LoginKind kind, const Credential& credential, std::chrono::sys_seconds now);
+// A credential seen for the first time gets a new player, once `beforeAdding` has not thrown.
+Session LogIn(
+    Database& database, LoginKind kind, const Credential& credential, std::chrono::sys_seconds now,
+    const std::function<void()>& beforeAdding = [] {});
 PlayerKey Authorise(Database& database, const std::string& token);
 
-void LinkPlatform(Database& database, PlayerKey player, const Credential& account);
+// Returns the token of a session of the platform account, which outlives the device's.
+std::string LinkPlatform(Database& database, PlayerKey player, const Credential& account);
+// Ends the device's login and every session that it made.
 void UnlinkDevice(Database& database, PlayerKey player);
 
 Profile ProfileOf(Database& database, PlayerKey player);

@@ -24,7 +24,8 @@ BackendService::~BackendService() = default;
 ApiAnswer BackendService::Handle(const ApiRequest& request) {
     ApiAnswer answer;
     try {
-        Commit([&] { answer = {200, Route(*database, request, clock())}; });
+        const auto beforeNewPlayer = [&] { CountNewPlayer(request.from); };
+        Commit([&] { answer = {200, Route(*database, request, clock(), beforeNewPlayer)}; });
     } catch (const Refusal& refusal) {
         answer = RefusalAnswer(refusal);
     } catch (const std::exception& fault) {
@@ -45,6 +46,26 @@ void BackendService::AddNews(const std::string& title, const std::string& body) 
 
 void BackendService::SetBanned(const std::string& playerId, bool banned) {
     Commit([&] { accounts::SetBanned(*database, playerId, banned); });
+}
+
+// Each address may make kNewPlayersAtOnce players at once, and then one every kNewPlayerInterval: it is allowed when
+// the time by which its allowance is whole again is not too far off.
+void BackendService::CountNewPlayer(const std::string& from) {
+    if (from.empty()) return;
+    const std::chrono::sys_seconds now = clock();
+    const std::lock_guard lock(allowanceMutex);
+    if (allowanceWholeAt.size() >= kMaxAddressesCounted) {
+        std::erase_if(allowanceWholeAt, [&](const auto& address) { return address.second <= now; });
+        if (allowanceWholeAt.size() >= kMaxAddressesCounted) {
+            throw Refusal(BackendCode::TooMany, "too many new players are being made; try again later");
+        }
+    }
+    std::chrono::sys_seconds& wholeAt = allowanceWholeAt.try_emplace(from, now).first->second;
+    const std::chrono::sys_seconds wholeLater = std::max(wholeAt, now);
+    if (wholeLater - now > kNewPlayerInterval * (kNewPlayersAtOnce - 1)) {
+        throw Refusal(BackendCode::TooMany, "this address has made too many players lately; try again later");
+    }
+    wholeAt = wholeLater + kNewPlayerInterval;
 }
 
 // Waiting for the disk is most of the cost of a write. So whoever finds the database free also does the work of all

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "server/http_date.h"
@@ -29,8 +30,15 @@ public:
     void AddNews(const std::string& title, const std::string& body);
     void SetBanned(const std::string& playerId, bool banned);
 
+    static constexpr int kNewPlayersAtOnce = 10;
+    static constexpr std::chrono::minutes kNewPlayerInterval{6};
+
 private:
     struct Work;
+    static constexpr size_t kMaxAddressesCounted = 100'000;
+
+    // Throws when the address has made too many players lately.
+    void CountNewPlayer(const std::string& from);
 
     void Commit(std::function<void()> action);
     void CommitTogether(const std::vector<Work*>& batch);
@@ -41,6 +49,8 @@ private:
     std::condition_variable batchEnded;
     std::vector<Work*> waiting;
     bool committing = false;
+    std::mutex allowanceMutex;
+    std::unordered_map<std::string, std::chrono::sys_seconds> allowanceWholeAt;  // By address.
 };
 
 }  // namespace mirelo

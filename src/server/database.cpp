@@ -9,7 +9,7 @@ namespace mirelo {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;  // An operator's command may hold the file for a moment.
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr char kSchema[] = R"sql(
 CREATE TABLE players (
@@ -18,7 +18,9 @@ CREATE TABLE players (
 CREATE TABLE logins (
     kind INTEGER, id TEXT, secret_digest TEXT NOT NULL, player INTEGER NOT NULL,
     PRIMARY KEY (kind, id), UNIQUE (player, kind)) WITHOUT ROWID;
-CREATE TABLE sessions (serial INTEGER PRIMARY KEY, token_digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL);
+-- The kind of login that made a session; none for those of the first version, which said nothing of it.
+CREATE TABLE sessions (
+    serial INTEGER PRIMARY KEY, token_digest TEXT NOT NULL UNIQUE, player INTEGER NOT NULL, kind INTEGER);
 CREATE INDEX sessions_of_player ON sessions (player);
 CREATE TABLE player_data (player INTEGER, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key)) WITHOUT ROWID;
 
@@ -44,6 +46,12 @@ CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWI
 INSERT INTO title_data VALUES ('Version', '0'), ('TestVersionaOS', '0'), ('TestVersioniOS', '0');
 )sql";
 
+// From each version to the next.
+constexpr const char* kUpgrades[] = {
+    "ALTER TABLE sessions ADD COLUMN kind INTEGER;",
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
+
 // It holds whole saves. SQLite gives its log the permissions of the database, so a new file is made here first.
 std::string CreatedForOwnerOnly(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -66,6 +74,9 @@ Database::Database(const std::filesystem::path& file) try
         const int64_t version = Number("PRAGMA user_version");
         if (version > kSchemaVersion) throw std::runtime_error("it was written by a newer version");
         if (version == 0) connection.exec(fmt::format("{} PRAGMA user_version = {}", kSchema, kSchemaVersion));
+        for (int64_t from = version == 0 ? kSchemaVersion : version; from < kSchemaVersion; ++from) {
+            connection.exec(fmt::format("{} PRAGMA user_version = {}", kUpgrades[from - 1], from + 1));
+        }
     });
 } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("cannot open the backend's database {}: {}", file.string(), error.what()));

@@ -25,6 +25,11 @@ public:
 
     bool Next() { return statement.executeStep(); }
     std::string Text(int column) const { return statement.getColumn(column).getString(); }
+    // Valid until the next call of Next.
+    std::string_view View(int column) const {
+        const SQLite::Column value = statement.getColumn(column);
+        return {static_cast<const char*>(value.getBlob()), static_cast<size_t>(value.getBytes())};
+    }
     int64_t Integer(int column) const { return statement.getColumn(column).getInt64(); }
     // All the remaining rows of a query for keys and texts.
     DataEntries ToEntries();

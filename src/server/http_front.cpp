@@ -1,7 +1,30 @@
 #include "server/http_front.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <spdlog/spdlog.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 #include "server/backend_service.h"
 #include "server/routes.h"
@@ -9,95 +32,528 @@
 namespace mirelo {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Outcome = httplib::Server::HandlerResponse;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 // Most of them only wait for the disk, and the more wait together, the fewer waits there are.
-constexpr size_t kThreads = 64;
-constexpr char kAnyPath[] = ".{0,128}";
+constexpr size_t kWorkers = 64;
+// The game gives up on an answer after ten seconds; a request that takes longer to arrive is no honest one.
+constexpr Clock::duration kRequestDeadline = 10s;
+constexpr Clock::duration kAnswerDeadline = 10s;
+// After the answer, what the client still sends is read away for a moment, so that closing does not lose the answer.
+constexpr Clock::duration kLingering = 2s;
+constexpr size_t kMaxHeadBytes = 16 << 10;
+constexpr size_t kMaxConnections = 512;
+// Connections of one address that are still sending their request. An honest request arrives in a moment, so when an
+// address opens one more, its oldest is the one given up.
+constexpr size_t kMaxArrivingPerAddress = 64;
+// What all the requests still arriving may hold in memory together.
+constexpr size_t kMaxArrivingBytes = 64 << 20;
+constexpr size_t kReadChunk = 64 << 10;
 
-std::string TokenOf(const Request& request) {
-    constexpr std::string_view kScheme = "Bearer ";
-    const std::string header = request.get_header_value("Authorization");
-    return header.starts_with(kScheme) ? header.substr(kScheme.size()) : std::string();
+const char* ReasonOf(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 409: return "Conflict";
+        case 413: return "Payload Too Large";
+        case 429: return "Too Many Requests";
+        default: return "Internal Server Error";
+    }
 }
 
-void Send(const ApiAnswer& answer, Response& response) {
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
+// The head, and the body as it is: a save is not copied again.
+struct Response {
+    Response() = default;
+    Response(ApiAnswer answer, bool withBody)
+        : head(fmt::format("HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nDate: {}\r\n"
+                           "Connection: close\r\n\r\n",
+                           answer.status, ReasonOf(answer.status), answer.body.size(), answer.date)),
+          body(withBody ? std::move(answer.body) : std::string()) {}
+
+    std::string head;
+    std::string body;
+};
+
+std::string Lowercase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
 }
 
-// The library limits only a body whose true size is declared in advance, so no other kind is read.
-Outcome RefuseUnboundedBody(const Request& request, Response& response) {
-    const bool bounded = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-                         !request.has_header("Content-Encoding") && !request.is_multipart_form_data();
-    if (bounded || request.method == "GET" || request.method == "HEAD") return Outcome::Unhandled;
-    Send(RefusalAnswer({BackendCode::Malformed, "the body must be plain JSON with a Content-Length"}), response);
-    return Outcome::Handled;
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
-// The library would cut the answer to the ranges that were asked for: a request that had been carried out could end as
-// a 416, and a thousand ranges would make a thousand copies. The request itself is not constant, only our view of it.
-Outcome Screen(const Request& request, Response& response) {
-    const_cast<Request&>(request).ranges.clear();
-    return RefuseUnboundedBody(request, response);
+// Who a peer is, for its limits: an IPv6 host commonly has a whole /64 to itself.
+std::string AddressOf(const sockaddr_storage& peer) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (peer.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text, sizeof text);
+        return text;
+    }
+    const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+    if (IN6_IS_ADDR_V4MAPPED(&address)) {
+        inet_ntop(AF_INET, address.s6_addr + 12, text, sizeof text);
+        return text;
+    }
+    in6_addr prefix{};
+    std::copy_n(address.s6_addr, 8, prefix.s6_addr);
+    inet_ntop(AF_INET6, &prefix, text, sizeof text);
+    return fmt::format("{}/64", text);
 }
 
-// Puts the library's own refusals into the protocol's form.
-void ExplainError(const Request&, Response& response) {
-    if (!response.body.empty()) return;
-    const Refusal refusal = response.status == 404   ? Refusal(BackendCode::NotFound, "no such method and path")
-                            : response.status == 413 ? Refusal(BackendCode::TooLarge, "the request is too large")
-                                                     : Refusal(BackendCode::Malformed, "the request is malformed");
-    Send({response.status, RefusalAnswer(refusal).body}, response);
+// The head of a request, or the refusal that it earns.
+struct Head {
+    std::string method;
+    std::string path;
+    std::string token;
+    size_t bodyBytes = 0;
+    bool expectsContinue = false;
+    std::optional<Refusal> refusal;
+};
+
+Head ReadHead(std::string_view text) {
+    Head head;
+    const auto refuse = [&](BackendCode code, const char* why) {
+        head.refusal.emplace(code, why);
+        return head;
+    };
+    const size_t lineEnd = text.find("\r\n");
+    const std::string_view requestLine = text.substr(0, lineEnd);
+    const size_t firstSpace = requestLine.find(' '), lastSpace = requestLine.rfind(' ');
+    if (firstSpace == std::string_view::npos || firstSpace == lastSpace ||
+        !requestLine.substr(lastSpace + 1).starts_with("HTTP/1.")) {
+        return refuse(BackendCode::Malformed, "the request line is not HTTP/1");
+    }
+    head.method = requestLine.substr(0, firstSpace);
+    const std::string_view target = requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1);
+    head.path = target.substr(0, target.find_first_of("?#"));
+
+    std::optional<size_t> length;
+    bool encoded = false, multipart = false;
+    for (size_t start = lineEnd + 2; start < text.size();) {
+        const size_t end = std::min(text.find("\r\n", start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 2;
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos || colon == 0 || line.front() == ' ' || line.front() == '\t') {
+            return refuse(BackendCode::Malformed, "a header is malformed");
+        }
+        const std::string name = Lowercase(line.substr(0, colon));
+        const std::string_view value = Trimmed(line.substr(colon + 1));
+        if (name == "content-length") {
+            size_t given = 0;
+            const auto read = std::from_chars(value.data(), value.data() + value.size(), given);
+            if (value.empty() || read.ptr != value.data() + value.size() || (length && *length != given)) {
+                if (read.ec == std::errc::result_out_of_range) {
+                    return refuse(BackendCode::TooLarge, "the request is too large");
+                }
+                return refuse(BackendCode::Malformed, "the Content-Length is malformed");
+            }
+            length = given;
+        } else if (name == "transfer-encoding" || name == "content-encoding") {
+            encoded = true;
+        } else if (name == "content-type") {
+            multipart = Lowercase(value).starts_with("multipart/");
+        } else if (name == "authorization" && value.starts_with("Bearer ")) {
+            head.token = value.substr(7);
+        } else if (name == "expect") {
+            head.expectsContinue = Lowercase(value) == "100-continue";
+        }
+    }
+    // Only a body whose true size is declared in advance can be bounded before it is read.
+    const bool mayHaveBody = head.method != "GET" && head.method != "HEAD";
+    if (encoded || (mayHaveBody && (!length || multipart))) {
+        return refuse(BackendCode::Malformed, "the body must be plain JSON with a Content-Length");
+    }
+    head.bodyBytes = length.value_or(0);
+    if (head.bodyBytes > kMaxRequestBytes) return refuse(BackendCode::TooLarge, "the request is too large");
+    return head;
+}
+
+int Listening(const std::string& host, int port) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int listener = -1;
+    for (const addrinfo* option = found; option && listener < 0; option = option->ai_next) {
+        listener = socket(option->ai_family, option->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, option->ai_protocol);
+        if (listener < 0) continue;
+        // Free again at once after a restart; unlike SO_REUSEPORT, it lets no second server share the port.
+        const int yes = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(listener, option->ai_addr, option->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
+            close(listener);
+            listener = -1;
+        }
+    }
+    freeaddrinfo(found);
+    return listener;
+}
+
+int PortOf(int listener) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.ss_family == AF_INET ? reinterpret_cast<const sockaddr_in&>(address).sin_port
+                                              : reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
 }
 
 }  // namespace
 
-HttpFront::HttpFront(BackendService& service, const std::string& host, int port)
-    : server(std::make_unique<httplib::Server>()), host(host), port(port) {
-    const auto handle = [&service](const Request& request, Response& response) {
-        const std::string method = request.method == "HEAD" ? "GET" : request.method;
-        Send(service.Handle({method, request.path, TokenOf(request), request.body}), response);
+struct HttpFront::Loop {
+    enum class Phase { Arriving, Handled, Answering, Lingering };
+
+    struct Connection {
+        uint64_t serial = 0;  // In the order of arrival.
+        std::string address;
+        Phase phase = Phase::Arriving;
+        Clock::time_point deadline;
+        std::string in;
+        std::optional<Head> head;
+        size_t headBytes = 0;
+        Response out;
+        size_t sent = 0;  // Of the head and then the body.
     };
-    server->Get(kAnyPath, handle)
-        .Post(kAnyPath, handle)
-        .set_pre_routing_handler(Screen)
-        .set_error_handler(httplib::Server::Handler(ExplainError))
-        .set_post_routing_handler(
-            [&service](const Request&, Response& response) { response.set_header("Date", service.DateHeader()); })
-        .set_payload_max_length(kMaxRequestBytes)
-        .set_keep_alive_max_count(1)  // An idle connection would hold a thread.
-        .set_tcp_nodelay(true);
-    server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-    Listen();
+
+    struct Job {
+        int socket;
+        uint64_t serial;
+        ApiRequest request;
+        bool withBody;
+    };
+
+    struct Done {
+        int socket;
+        uint64_t serial;
+        Response response;
+    };
+
+    Loop(BackendService& service, int listener) : service(service), listener(listener) {
+        epoll = epoll_create1(EPOLL_CLOEXEC);
+        wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        Watch(listener, EPOLLIN);
+        Watch(wake, EPOLLIN);
+        for (size_t i = 0; i < kWorkers; ++i) workers.emplace_back([this] { Work(); });
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Loop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        jobAdded.notify_all();
+        Wake();
+        thread.join();
+        for (std::thread& worker : workers) worker.join();
+        for (const auto& [socket, connection] : connections) close(socket);
+        close(listener);
+        close(wake);
+        close(epoll);
+    }
+
+    void Watch(int socket, uint32_t events, int operation = EPOLL_CTL_ADD) {
+        epoll_event event{};
+        event.events = events;
+        event.data.fd = socket;
+        epoll_ctl(epoll, operation, socket, &event);
+    }
+
+    void Wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+    }
+
+    // --- The workers: they never touch a socket.
+
+    void Work() {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            jobAdded.wait(lock, [&] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            Response response(service.Handle(job.request), job.withBody);
+            lock.lock();
+            done.push_back({job.socket, job.serial, std::move(response)});
+            lock.unlock();
+            Wake();
+        }
+    }
+
+    // --- The loop: every socket, on one thread.
+
+    void Run() {
+        std::vector<epoll_event> events(256);
+        Clock::time_point lastSweep = Clock::now();
+        for (;;) {
+            const int count = epoll_wait(epoll, events.data(), static_cast<int>(events.size()), 100);
+            if (stopping) return;
+            for (int i = 0; i < count; ++i) {
+                const int socket = events[i].data.fd;
+                if (socket == listener) {
+                    AcceptAll();
+                } else if (socket == wake) {
+                    TakeAnswers();
+                } else if (connections.contains(socket)) {
+                    Serve(socket, events[i].events);
+                }
+            }
+            if (const Clock::time_point now = Clock::now(); now - lastSweep >= 100ms) {
+                lastSweep = now;
+                Sweep(now);
+            }
+        }
+    }
+
+    void AcceptAll() {
+        for (;;) {
+            sockaddr_storage peer{};
+            socklen_t size = sizeof peer;
+            const int socket =
+                accept4(listener, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                return;  // No more for now, or out of descriptors until some close.
+            }
+            const std::string address = AddressOf(peer);
+            if (arrivingOf[address] >= kMaxArrivingPerAddress) GiveUpOldestArriving(&address);
+            if (connections.size() >= kMaxConnections && !GiveUpOldestArriving(nullptr)) {
+                close(socket);
+                continue;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            Connection& connection = connections[socket];
+            connection.serial = ++serials;
+            connection.address = address;
+            connection.deadline = Clock::now() + kRequestDeadline;
+            arriving.emplace(connection.serial, socket);
+            ++arrivingOf[address];
+            Watch(socket, EPOLLIN | EPOLLRDHUP);
+        }
+    }
+
+    // The oldest request still arriving, of one address or of any; false if there is none.
+    bool GiveUpOldestArriving(const std::string* address) {
+        for (const auto& [serial, socket] : arriving) {
+            if (!address || connections.at(socket).address == *address) {
+                Close(socket);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Serve(int socket, uint32_t events) {
+        Connection& connection = connections.at(socket);
+        if (connection.phase == Phase::Answering) {
+            if (events & (EPOLLERR | EPOLLHUP)) return Close(socket);
+            return Send(socket);
+        }
+        if (connection.phase == Phase::Lingering) return Drain(socket);
+        if (connection.phase == Phase::Arriving) Receive(socket);
+    }
+
+    void Receive(int socket) {
+        Connection& connection = connections.at(socket);
+        bool ended = false;
+        for (;;) {
+            const size_t had = connection.in.size();
+            if (had >= kMaxHeadBytes + kMaxRequestBytes) break;
+            connection.in.resize(had + kReadChunk);
+            const ssize_t got = recv(socket, connection.in.data() + had, kReadChunk, 0);
+            connection.in.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+            arrivingBytes += connection.in.size() - had;
+            if (got > 0) continue;
+            if (got == 0)
+                ended = true;
+            else if (errno == EINTR)
+                continue;
+            else if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return Close(socket);
+            break;
+        }
+        while (arrivingBytes > kMaxArrivingBytes && GiveUpOldestArriving(nullptr)) {
+            if (!connections.contains(socket)) return;
+        }
+
+        if (!connection.head) {
+            const size_t end = connection.in.find("\r\n\r\n");
+            if (end == std::string::npos) {
+                if (connection.in.size() > kMaxHeadBytes) {
+                    return Refuse(socket, {BackendCode::TooLarge, "the headers are too large"});
+                }
+                if (!ended) return;
+                if (connection.in.empty()) return Close(socket);
+                return Refuse(socket, {BackendCode::Malformed, "the request was cut short"});
+            }
+            connection.headBytes = end + 4;
+            connection.head = ReadHead(std::string_view(connection.in).substr(0, end));
+            if (connection.head->refusal) return Refuse(socket, *connection.head->refusal);
+            if (connection.head->expectsContinue &&
+                connection.in.size() < connection.headBytes + connection.head->bodyBytes) {
+                constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
+                [[maybe_unused]] const ssize_t written = send(socket, kContinue.data(), kContinue.size(), MSG_NOSIGNAL);
+            }
+        }
+        const Head& head = *connection.head;
+        if (connection.in.size() < connection.headBytes + head.bodyBytes) {
+            if (ended) return Refuse(socket, {BackendCode::Malformed, "the body was cut short"});
+            return;
+        }
+        StopArriving(connection);
+        connection.phase = Phase::Handled;
+        epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);  // Not to hear, again and again, of a client that hung up.
+        std::string body = connection.in.substr(connection.headBytes, head.bodyBytes);
+        std::string().swap(connection.in);
+        const std::string method = head.method == "HEAD" ? "GET" : head.method;
+        {
+            const std::lock_guard lock(mutex);
+            jobs.push_back({socket,
+                            connection.serial,
+                            {method, head.path, head.token, std::move(body), connection.address},
+                            head.method != "HEAD"});
+        }
+        jobAdded.notify_one();
+    }
+
+    void StopArriving(Connection& connection) {
+        if (connection.phase != Phase::Arriving) return;
+        arriving.erase(connection.serial);
+        if (--arrivingOf[connection.address] == 0) arrivingOf.erase(connection.address);
+        arrivingBytes -= connection.in.size();
+    }
+
+    void Refuse(int socket, const Refusal& refusal) {
+        ApiAnswer answer = RefusalAnswer(refusal);
+        answer.date = service.DateHeader();
+        Answer(socket, Response(std::move(answer), true));
+    }
+
+    void TakeAnswers() {
+        uint64_t ignored = 0;
+        [[maybe_unused]] const ssize_t got = read(wake, &ignored, sizeof ignored);
+        std::deque<Done> taken;
+        {
+            const std::lock_guard lock(mutex);
+            taken.swap(done);
+        }
+        for (Done& answer : taken) {
+            const auto connection = connections.find(answer.socket);
+            if (connection != connections.end() && connection->second.serial == answer.serial) {
+                Answer(answer.socket, std::move(answer.response));
+            }
+        }
+    }
+
+    void Answer(int socket, Response response) {
+        Connection& connection = connections.at(socket);
+        const bool watched = connection.phase != Phase::Handled;
+        StopArriving(connection);
+        std::string().swap(connection.in);
+        connection.phase = Phase::Answering;
+        connection.deadline = Clock::now() + kAnswerDeadline;
+        connection.out = std::move(response);
+        Watch(socket, EPOLLOUT, watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
+        Send(socket);
+    }
+
+    void Send(int socket) {
+        Connection& connection = connections.at(socket);
+        const size_t headBytes = connection.out.head.size(), total = headBytes + connection.out.body.size();
+        while (connection.sent < total) {
+            const size_t inHead = std::min(connection.sent, headBytes), inBody = connection.sent - inHead;
+            iovec parts[] = {{connection.out.head.data() + inHead, headBytes - inHead},
+                             {connection.out.body.data() + inBody, connection.out.body.size() - inBody}};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = 2;
+            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL);
+            if (written > 0) {
+                connection.sent += static_cast<size_t>(written);
+            } else if (written < 0 && errno == EINTR) {
+                continue;
+            } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                return;
+            } else {
+                return Close(socket);
+            }
+        }
+        connection.out = {};
+        shutdown(socket, SHUT_WR);
+        connection.phase = Phase::Lingering;
+        connection.deadline = Clock::now() + kLingering;
+        Watch(socket, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+        Drain(socket);
+    }
+
+    void Drain(int socket) {
+        char ignored[4096];
+        for (;;) {
+            const ssize_t got = recv(socket, ignored, sizeof ignored, 0);
+            if (got > 0 || (got < 0 && errno == EINTR)) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            return Close(socket);
+        }
+    }
+
+    // What a worker still holds is never past its deadline: only the disk keeps it.
+    void Sweep(Clock::time_point now) {
+        std::vector<int> late;
+        for (const auto& [socket, connection] : connections) {
+            if (connection.phase != Phase::Handled && connection.deadline < now) late.push_back(socket);
+        }
+        for (const int socket : late) Close(socket);
+    }
+
+    void Close(int socket) {
+        StopArriving(connections.at(socket));
+        connections.erase(socket);
+        close(socket);
+    }
+
+    BackendService& service;
+    const int listener;
+    int epoll = -1;
+    int wake = -1;
+    std::unordered_map<int, Connection> connections;     // By socket.
+    std::map<uint64_t, int> arriving;                    // The sockets still arriving, oldest first.
+    std::unordered_map<std::string, size_t> arrivingOf;  // By address.
+    size_t arrivingBytes = 0;
+    uint64_t serials = 0;
+
+    std::mutex mutex;
+    std::condition_variable jobAdded;
+    std::deque<Job> jobs;
+    std::deque<Done> done;
+    std::atomic<bool> stopping = false;
+    std::vector<std::thread> workers;
+    std::thread thread;
+};
+
+HttpFront::HttpFront(BackendService& service, const std::string& host, int port) : host(host), port(port) {
+    const int listener = Listening(host, port);
+    if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}", Url()));
+    this->port = PortOf(listener);
+    loop = std::make_unique<Loop>(service, listener);
 }
 
-HttpFront::~HttpFront() {
-    server->stop();
-    listener.join();
-}
+HttpFront::~HttpFront() = default;
 
 std::string HttpFront::Url() const {
     return fmt::format("http://{}:{}", host, port);
-}
-
-void HttpFront::Listen() {
-    // The library's own options would let a second server share the port unnoticed.
-    const auto bound = std::make_shared<socket_t>();
-    server->set_socket_options([bound](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        *bound = socket;
-    });
-    const int taken = port == 0 ? server->bind_to_any_port(host) : server->bind_to_port(host, port) ? port : -1;
-    if (taken < 0) throw std::runtime_error(fmt::format("cannot listen on {}", Url()));
-    port = taken;
-    listen(*bound, SOMAXCONN);  // The library leaves room for only five waiting connections.
-
-    listener = std::thread([this] { server->listen_after_bind(); });
-    while (!server->is_running()) std::this_thread::yield();  // Until then it could not be stopped.
 }
 
 }  // namespace mirelo

@@ -3,16 +3,13 @@
 
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace mirelo {
 
 class BackendService;
 
+// One thread waits on every connection and reads each request whole before a worker takes it, so a client that is slow
+// to send or to read holds no worker. A request has a deadline, and an address may hold only so many connections open.
 class HttpFront {
 public:
     // Port 0 takes any free one. Throws if the address cannot be had.
@@ -23,12 +20,11 @@ public:
     std::string Url() const;
 
 private:
-    void Listen();
+    struct Loop;
 
-    std::unique_ptr<httplib::Server> server;
     std::string host;
     int port;
-    std::thread listener;
+    std::unique_ptr<Loop> loop;
 };
 
 }  // namespace mirelo

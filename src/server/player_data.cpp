@@ -11,6 +11,12 @@ DataEntries Read(Database& database, PlayerKey player) {
     return database.Query("SELECT key, value FROM player_data WHERE player = ?", player).ToEntries();
 }
 
+void WriteJson(Database& database, PlayerKey player, std::string& out) {
+    Rows rows = database.Query("SELECT json_group_object(key, value) FROM player_data WHERE player = ?", player);
+    rows.Next();
+    out.append(rows.View(0));
+}
+
 void Update(Database& database, PlayerKey player, const DataEntries& entries) {
     if (entries.empty() || entries.size() > kMaxEntriesPerUpdate) {
         throw Refusal(BackendCode::Malformed, fmt::format("an update has 1 to {} entries", kMaxEntriesPerUpdate));
@@ -20,8 +26,18 @@ void Update(Database& database, PlayerKey player, const DataEntries& entries) {
         database.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                          player, key, value);
     }
-    if (database.Number("SELECT count(*) FROM player_data WHERE player = ?", player) > kMaxEntriesPerPlayer) {
+    // The bytes are as many as the entries take in an answer, where a sign may become six.
+    Rows held = database.Query(
+        "SELECT count(*), sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
+        "FROM player_data WHERE player = ?",
+        player);
+    held.Next();
+    if (held.Integer(0) > kMaxEntriesPerPlayer) {
         throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
+    }
+    if (held.Integer(1) > static_cast<int64_t>(kMaxPlayerDataBytes)) {
+        throw Refusal(BackendCode::TooLarge,
+                      fmt::format("a player's saved data takes at most {} MiB", kMaxPlayerDataBytes >> 20));
     }
 }
 

@@ -6,6 +6,8 @@
 namespace mirelo::player_data {
 
 DataEntries Read(Database& database, PlayerKey player);
+// The same as a JSON object, straight from the database, at the end of `out`.
+void WriteJson(Database& database, PlayerKey player, std::string& out);
 void Update(Database& database, PlayerKey player, const DataEntries& entries);
 
 }  // namespace mirelo::player_data

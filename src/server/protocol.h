@@ -15,7 +15,8 @@ using DataEntries = std::map<std::string, std::string>;
 constexpr size_t kMaxRequestBytes = 4 << 20;
 constexpr size_t kMaxEntryBytes = 1 << 20;
 constexpr size_t kMaxEntriesPerUpdate = 10;
-constexpr int kMaxDisplayNameLength = 16;  // In characters.
+constexpr size_t kMaxPlayerDataBytes = 2 << 20;  // All of a player's entries, as they are written in JSON.
+constexpr int kMaxDisplayNameLength = 16;        // In characters.
 constexpr int kMaxLeaderboardEntries = 100;
 
 namespace api {
@@ -39,6 +40,8 @@ struct ApiRequest {
     std::string path;
     std::string token;
     std::string body;
+    // The sender's address (IPv6 to its /64), as the HTTP front saw it; empty inside the game's own process.
+    std::string from;
 };
 
 struct ApiAnswer {
@@ -62,6 +65,7 @@ enum class BackendCode {
     NameTaken = 1006,
     LinkConflict = 1007,
     ServerFault = 1008,
+    TooMany = 1009,
 };
 
 // Thrown to turn a request down; whatever it had changed is undone.

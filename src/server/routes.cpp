@@ -1,6 +1,9 @@
 #include "server/routes.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include <fmt/format.h>
 
 #include "server/accounts.h"
 #include "server/leaderboards.h"
@@ -19,6 +22,9 @@ struct Call {
     PlayerKey player;  // The session's; no request can name another.
     Json body;
     std::chrono::sys_seconds now;
+    const std::function<void()>& beforeNewPlayer;
+    // Fields of the answer that are written in JSON already: a save is copied straight from the database.
+    std::vector<std::pair<const char*, std::string>>& written;
 
     std::string Word(const char* field) const { return message::Word(body, field); }
     Credential GivenCredential() const { return {Word("id"), Word("secret")}; }
@@ -46,27 +52,28 @@ void Time(const Call&, Json&) {}
 
 template <LoginKind kind>
 void LogIn(const Call& call, Json& answer) {
-    const accounts::Session session = accounts::LogIn(call.database, kind, call.GivenCredential(), call.now);
+    const accounts::Session session =
+        accounts::LogIn(call.database, kind, call.GivenCredential(), call.now, call.beforeNewPlayer);
     const accounts::Profile profile = accounts::ProfileOf(call.database, session.player);
     answer = {{"token", session.token},
               {"playerId", profile.playerId},
               {"newlyCreated", session.newlyCreated},
               {"displayName", profile.displayName},
               {"language", profile.language},
-              {"playerData", player_data::Read(call.database, session.player)},
               {"titleData", title::Data(call.database)}};
+    player_data::WriteJson(call.database, session.player, call.written.emplace_back("playerData", "").second);
 }
 
-void LinkPlatform(const Call& call, Json&) {
-    accounts::LinkPlatform(call.database, call.player, call.GivenCredential());
+void LinkPlatform(const Call& call, Json& answer) {
+    answer["token"] = accounts::LinkPlatform(call.database, call.player, call.GivenCredential());
 }
 
 void UnlinkDevice(const Call& call, Json&) {
     accounts::UnlinkDevice(call.database, call.player);
 }
 
-void ReadPlayerData(const Call& call, Json& answer) {
-    answer["entries"] = player_data::Read(call.database, call.player);
+void ReadPlayerData(const Call& call, Json&) {
+    player_data::WriteJson(call.database, call.player, call.written.emplace_back("entries", "").second);
 }
 
 void UpdatePlayerData(const Call& call, Json&) {
@@ -137,13 +144,15 @@ int StatusOf(BackendCode code) {
         case BackendCode::LinkConflict: return 409;
         case BackendCode::TooLarge: return 413;
         case BackendCode::ServerFault: return 500;
+        case BackendCode::TooMany: return 429;
         default: return 400;
     }
 }
 
 }  // namespace
 
-std::string Route(Database& database, const ApiRequest& request, std::chrono::sys_seconds now) {
+std::string Route(Database& database, const ApiRequest& request, std::chrono::sys_seconds now,
+                  const std::function<void()>& beforeNewPlayer) {
     const auto operation = std::ranges::find_if(kOperations, [&](const Operation& candidate) {
         return candidate.method == request.method && candidate.path == request.path;
     });
@@ -152,9 +161,18 @@ std::string Route(Database& database, const ApiRequest& request, std::chrono::sy
 
     const PlayerKey player = operation->access == Access::Session ? accounts::Authorise(database, request.token) : 0;
     Json answer;
-    operation->run({database, player, request.method == "POST" ? message::Parse(request.body) : Json(), now}, answer);
+    std::vector<std::pair<const char*, std::string>> written;
+    operation->run({database, player, request.method == "POST" ? message::Parse(request.body) : Json(), now,
+                    beforeNewPlayer, written},
+                   answer);
     answer["ok"] = true;
-    return message::Write(answer);
+    std::string body = message::Write(answer);
+    for (const auto& [name, json] : written) {
+        body.pop_back();
+        body.reserve(body.size() + json.size() + std::strlen(name) + 5);
+        body.append(fmt::format(",\"{}\":", name)).append(json).push_back('}');
+    }
+    return body;
 }
 
 ApiAnswer RefusalAnswer(const Refusal& refusal) {

@@ -7,8 +7,10 @@ namespace mirelo {
 
 class Database;
 
-// Returns the body of the answer, or throws a Refusal.
-std::string Route(Database& database, const ApiRequest& request, std::chrono::sys_seconds now);
+// Returns the body of the answer, or throws a Refusal. A login calls `beforeNewPlayer` before it makes a player.
+std::string Route(
+    Database& database, const ApiRequest& request, std::chrono::sys_seconds now,
+    const std::function<void()>& beforeNewPlayer = [] {});
 
 ApiAnswer RefusalAnswer(const Refusal& refusal);
 

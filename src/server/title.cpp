@@ -1,5 +1,10 @@
 #include "server/title.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "server/app_version.h"
 #include "server/message.h"
 
 namespace mirelo::title {
@@ -13,7 +18,19 @@ DataEntries Data(Database& database) {
 
 void SetData(Database& database, const std::string& key, const std::string& value) {
     if (!message::IsWord(key)) throw Refusal(BackendCode::Malformed, "a key is made of letters, digits, '_' and '-'");
-    database.Execute("REPLACE INTO title_data VALUES (?, ?)", key, value);
+    std::string stored = value;
+    // An unreadable version would turn every login away.
+    if (std::ranges::find(kTitleVersionKeys, key) != kTitleVersionKeys.end()) {
+        const std::optional<AppVersion> version = AppVersion::ParseTrimmed(value);
+        if (!version) {
+            throw Refusal(BackendCode::Malformed,
+                          fmt::format("{} must be a version, whole numbers joined by dots such as 1.0.2 (or -1 to "
+                                      "close the service), not \"{}\"",
+                                      key, value));
+        }
+        stored = version->Text();
+    }
+    database.Execute("REPLACE INTO title_data VALUES (?, ?)", key, stored);
 }
 
 std::vector<NewsItem> News(Database& database) {

@@ -1,9 +1,13 @@
 // Devices that come and go, one at a time, against a real server on loopback.
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "app/game.h"
 #include "driver/players.h"
 #include "engine/base/files.h"
+#include "platform/log_buffer.h"
 #include "player/backend_controller.h"
 #include "player/time_manager.h"
+#include "server/app_version.h"
 #include "server/http_front.h"
 #include "shell/main_scene.h"
 #include "support/backend_probe.h"
@@ -299,7 +303,8 @@ TEST_F(Account, TheTitlesVersionGatesTheStart) {
     LogIn("phone");
     EXPECT_TRUE(game->Shown("TouchToStart"));
 
-    service.SetTitleData("Version", "99.5");
+    SQLite::Database((home.path() / "server.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE title_data SET value = ' 99.5 ' WHERE key = 'Version'");  // Blanks are no part of a version.
     Launch("phone");
     Await("VersionUpdatePopup");
     game->Press("OpenStoreLink");
@@ -356,10 +361,25 @@ TEST_F(Account, EveryFailedLoginEndsAtTheLoginPanelAndCanBeTriedAgain) {
     Intercept([](const ApiRequest&) { return RequestFault::Answer(200, "<html>"); });
     expectFailure();
     Intercept({});
-    for (const char* key : {"Version", "TestVersionaOS", "TestVersioniOS"}) {
-        service.SetTitleData(key, "soon");
+    // Why the login failed, in one line.
+    const auto logged = [](std::string_view key, std::string_view why) {
+        return std::ranges::any_of(LogBuffer::Instance().Lines(), [&](const LogLine& line) {
+            return line.text.find(key) != std::string::npos && line.text.find(why) != std::string::npos;
+        });
+    };
+    // As an older server let them be stored.
+    SQLite::Database database((home.path() / "server.db").string(), SQLite::OPEN_READWRITE);
+    for (const char* key : kTitleVersionKeys) {
+        SCOPED_TRACE(key);
+        for (const char* value : {"soon", "1e9", "99999999999999999999"}) {
+            database.exec(fmt::format("UPDATE title_data SET value = '{}' WHERE key = '{}'", value, key));
+            expectFailure();
+            EXPECT_TRUE(logged(key, value)) << value;
+        }
+        database.exec(fmt::format("DELETE FROM title_data WHERE key = '{}'", key));
         expectFailure();
-        service.SetTitleData(key, "0");
+        EXPECT_TRUE(logged(key, "it has none"));
+        database.exec(fmt::format("INSERT INTO title_data VALUES ('{}', ' 0\t')", key));
     }
     game->Start();
 }

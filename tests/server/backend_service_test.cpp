@@ -126,6 +126,39 @@ TEST_F(BackendServiceTest, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_THAT(Post(api::kLeaderboard, token, {{"statistic", "S"}})["entries"], testing::IsEmpty());
 }
 
+TEST_F(BackendServiceTest, ASaveIsBoundedAsItIsWrittenInAnAnswer) {
+    const std::string token = LogIn("ann");
+    const std::string mebibyte(kMaxEntryBytes, 'x');
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"A", mebibyte}}}})["ok"], true);
+    EXPECT_EQ(Code(Post(api::kPlayerData, token, {{"entries", {{"B", mebibyte}, {"C", "x"}}}})), BackendCode::TooLarge);
+    // Each control character takes six in JSON.
+    EXPECT_EQ(Code(Post(api::kPlayerData, token, {{"entries", {{"B", std::string(200'000, '\1')}}}})),
+              BackendCode::TooLarge);
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"B", std::string(100'000, '\1')}}}})["ok"], true);
+    EXPECT_EQ(Post(api::kPlayerData, token, {{"entries", {{"A", "small"}, {"C", mebibyte}}}})["ok"], true);
+    const Json entries = Get(api::kPlayerData, token)["entries"];
+    EXPECT_EQ(entries, Json({{"A", "small"}, {"B", std::string(100'000, '\1')}, {"C", mebibyte}}));
+}
+
+TEST_F(BackendServiceTest, AnAddressMakesOnlySoManyPlayers) {
+    const auto logIn = [&](const std::string& device, const std::string& from) {
+        return Json::parse(service->Handle({"POST", api::kDeviceLogin, "", Who(device).dump(), from}).body);
+    };
+    for (int i = 0; i < BackendService::kNewPlayersAtOnce; ++i) {
+        EXPECT_EQ(logIn("d" + std::to_string(i), "203.0.113.7")["ok"], true) << i;
+    }
+    const ApiAnswer refused = service->Handle({"POST", api::kDeviceLogin, "", Who("late").dump(), "203.0.113.7"});
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_EQ(Code(Json::parse(refused.body)), BackendCode::TooMany);
+    EXPECT_EQ(logIn("d0", "203.0.113.7")["newlyCreated"], false) << "a known device still logs in";
+    EXPECT_EQ(logIn("late", "2001:db8::/64")["ok"], true);
+    EXPECT_EQ(logIn("inside", "")["ok"], true) << "the game's own backend counts nothing";
+    now += BackendService::kNewPlayerInterval;
+    EXPECT_EQ(logIn("late", "203.0.113.7")["newlyCreated"], false);
+    EXPECT_EQ(logIn("later", "203.0.113.7")["ok"], true);
+    EXPECT_EQ(Code(logIn("latest", "203.0.113.7")), BackendCode::TooMany);
+}
+
 TEST_F(BackendServiceTest, LinkingMovesAGuestToAPlatformAccountAndNeverStealsOne) {
     const Json guest = Post(api::kDeviceLogin, "", Who("phone"));
     const std::string token = guest["token"];
@@ -133,11 +166,21 @@ TEST_F(BackendServiceTest, LinkingMovesAGuestToAPlatformAccountAndNeverStealsOne
 
     EXPECT_EQ(Code(Post(api::kUnlinkDevice, token)), BackendCode::LinkConflict) << "it would orphan the player";
     EXPECT_EQ(Code(Post(api::kLinkPlatform, token, Who("taken"))), BackendCode::LinkConflict);
+    const std::string older = LogIn("phone");
+    std::string account;
     for (int repeat = 0; repeat < 2; ++repeat) {
-        EXPECT_EQ(Post(api::kLinkPlatform, token, Who("mine"))["ok"], true);
-        EXPECT_EQ(Post(api::kUnlinkDevice, token)["ok"], true);
+        const Json linked = Post(api::kLinkPlatform, token, Who("mine"));
+        EXPECT_EQ(linked["ok"], true);
+        account = linked["token"];
     }
-    EXPECT_EQ(Code(Post(api::kLinkPlatform, token, Who("second"))), BackendCode::LinkConflict);
+    for (int repeat = 0; repeat < 2; ++repeat) EXPECT_EQ(Post(api::kUnlinkDevice, account)["ok"], true);
+    // A released device's tokens, stolen or forgotten, reach nothing more.
+    for (const std::string& released : {token, older}) {
+        EXPECT_EQ(Code(Post(api::kPlayerData, released, Entries(1))), BackendCode::Unauthorised);
+        EXPECT_EQ(Code(Post(api::kUnlinkDevice, released)), BackendCode::Unauthorised);
+    }
+    EXPECT_EQ(Get(api::kPlayerData, account)["entries"], Json::object());
+    EXPECT_EQ(Code(Post(api::kLinkPlatform, account, Who("second"))), BackendCode::LinkConflict);
     EXPECT_EQ(Post(api::kPlatformLogin, "", Who("mine"))["playerId"], guest["playerId"]);
     EXPECT_NE(Post(api::kDeviceLogin, "", Who("phone"))["playerId"], guest["playerId"]);
 }
@@ -147,12 +190,22 @@ TEST_F(BackendServiceTest, DisplayNames) {
     const std::string token = LogIn("bob");
     const std::string sixteen = "가나다라마바사아자차카타파하거너";
     const std::pair<std::string, BackendCode> cases[] = {
+        {"ㅋㅋ|A", {}},
         {sixteen, {}},
         {sixteen, {}},  // One's own name is not taken.
         {sixteen + "a", BackendCode::InvalidName},
         {"", BackendCode::InvalidName},
         {"a\nb", BackendCode::InvalidName},
         {"hERO7", BackendCode::NameTaken},
+        {"Guest", BackendCode::InvalidName},
+        // Blanks and marks that no screen shows, and letters outside the pattern.
+        {"a\u00A0b", BackendCode::InvalidName},
+        {"a\u3000b", BackendCode::InvalidName},
+        {"\u200B", BackendCode::InvalidName},
+        {"a\u202Eb", BackendCode::InvalidName},
+        {"\u00DCmit", BackendCode::InvalidName},
+        {"h\u00E9ro", BackendCode::InvalidName},
+        {"\u1100\u1161", BackendCode::InvalidName},  // 가 in conjoining letters
     };
     for (const auto& [name, code] : cases) {
         EXPECT_EQ(Code(Post(api::kDisplayName, token, {{"name", name}})), code) << name;
@@ -201,6 +254,17 @@ TEST_F(BackendServiceTest, AnOperatorsCommandsReachARunningServer) {
     EXPECT_EQ(Get(api::kTitleData, token)["entries"]["Version"], "-1");
     EXPECT_EQ(Get(api::kNews, token)["items"][0],
               Json({{"id", "news-2"}, {"title", "New"}, {"body", "two"}, {"timestamp", 784115377}}));
+
+    // Whatever the operator typed, a login can read the versions.
+    for (const char* key : {"Version", "TestVersionaOS", "TestVersioniOS"}) {
+        for (const char* unreadable : {"abc", "1e9", "99999999999999999999", "", " ", "1.0,1", "v2"}) {
+            EXPECT_THROW(command.SetTitleData(key, unreadable), Refusal) << key << " " << unreadable;
+        }
+        command.SetTitleData(key, " 2\n");
+        EXPECT_EQ(Get(api::kTitleData, token)["entries"][key], "2");
+    }
+    command.SetTitleData("Motto", " any text ");
+    EXPECT_EQ(Get(api::kTitleData, token)["entries"]["Motto"], " any text ");
 
     command.SetBanned(login["playerId"], true);
     EXPECT_EQ(Post(api::kDeviceLogin, "", Who("ann"))["code"], 1002);

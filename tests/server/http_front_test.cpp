@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/backend_service.h"
 #include "support/temp_directory.h"
 
 namespace mirelo {
 namespace {
+
+using namespace std::chrono_literals;
 
 class HttpFrontTest : public testing::Test {
 protected:
@@ -38,6 +44,47 @@ TEST_F(HttpFrontTest, AnAnswerIsAlwaysWholeWhateverRangeIsAskedFor) {
         EXPECT_EQ(result->status, 200) << range;
         EXPECT_EQ(result->body, R"({"ok":true})") << range;
     }
+}
+
+// A client that sends its request a little at a time.
+class Dribbler {
+public:
+    explicit Dribbler(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        Send("GET /v1/time HTTP/1.1\r\n");
+    }
+    ~Dribbler() { close(socket); }
+    void Send(std::string_view text) { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
+    // Whether the server has hung up, or answered, which it would do only to hang up then.
+    bool HungUp() {
+        pollfd wanted{socket, POLLIN, 0};
+        return poll(&wanted, 1, 0) > 0;
+    }
+
+private:
+    int socket;
+};
+
+TEST_F(HttpFrontTest, SlowClientsAreShedAndKeepNobodyWaiting) {
+    std::vector<std::unique_ptr<Dribbler>> slow;
+    for (int i = 0; i < 100; ++i) slow.push_back(std::make_unique<Dribbler>(front.Port()));
+    client.set_read_timeout(2s);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 11s) {
+        for (auto& dribbler : slow) dribbler->Send("X-Slow: 1\r\n");
+        const auto asked = std::chrono::steady_clock::now();
+        const httplib::Result answer = client.Get(api::kTime);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+        std::this_thread::sleep_for(500ms);
+    }
+    // An address holds only so many requests arriving at once, and none past the deadline.
+    EXPECT_TRUE(std::ranges::all_of(slow, [](auto& dribbler) { return dribbler->HungUp(); }));
 }
 
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {

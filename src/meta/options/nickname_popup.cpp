@@ -8,6 +8,7 @@
 #include "platform/backend_client.h"
 #include "player/backend_controller.h"
 #include "player/user_data_manager.h"
+#include "server/nickname.h"
 #include "shell/kit/kit.h"
 #include "shell/main_scene.h"
 
@@ -15,13 +16,6 @@ namespace mirelo {
 namespace {
 
 constexpr char kPrompt[] = "nickname_insertnickname";
-constexpr std::pair<char32_t, char32_t> kAccepted[] = {{U'0', U'9'},   {U'a', U'z'},   {U'A', U'Z'},  {U'|', U'|'},
-                                                       {U'ㄱ', U'ㅎ'}, {U'ㅏ', U'ㅣ'}, {U'가', U'힣'}};
-
-bool IsAccepted(char32_t character) {
-    return std::ranges::any_of(kAccepted,
-                               [=](auto range) { return range.first <= character && character <= range.second; });
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ Sequence NicknamePopup::ShowPrompt() {
 }
 
 bool NicknamePopup::CheckNickname() const {
-    return std::ranges::all_of(DecodeUtf8(NameInput->Text()), IsAccepted);
+    return FollowsNicknamePattern(NameInput->Text());
 }
 
 void NicknamePopup::SetNickname() {

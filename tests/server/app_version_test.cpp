@@ -1,4 +1,4 @@
-#include "player/app_version.h"
+#include "server/app_version.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,13 @@ TEST(AppVersionTest, ReadsOnlyWholeNumbersJoinedByDots) {
                              "1e3", "0x10", "v1.0", "99999999999999999999", "1.0.0-beta", "nan", "inf"}) {
         EXPECT_EQ(AppVersion::Parse(text), std::nullopt) << text;
     }
+}
+
+TEST(AppVersionTest, TheTitleDatasVersionMayHaveBlanksAround) {
+    for (const char* text : {"1.0.0 ", " 1.0.0", "\t1.0.0\r\n"})
+        EXPECT_EQ(AppVersion::ParseTrimmed(text)->Text(), "1.0.0");
+    for (const char* text : {"", " ", "1. 0", "1 .0", " soon "})
+        EXPECT_EQ(AppVersion::ParseTrimmed(text), std::nullopt);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "player/app_version.h"
+#include "server/app_version.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,6 +23,13 @@ std::optional<AppVersion> AppVersion::Parse(std::string_view text) {
         if (dot == text.size()) return version;
         start = dot + 1;
     }
+}
+
+std::optional<AppVersion> AppVersion::ParseTrimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    return Parse(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
 }
 
 std::strong_ordering operator<=>(const AppVersion& a, const AppVersion& b) {
