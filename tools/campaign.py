@@ -124,9 +124,11 @@ def first_win(dungeon):
 
 
 def honesty(dungeon):
+    """The runs won at or above the recommended power, and those won below 80% of it."""
     def measure(run):
         tries = [(percent, end == "won") for end in ("won", "lost") for _, percent in run.entries(f"{dungeon} {end}")]
-        below, above = ([won for percent, won in tries if (percent >= 100) == side] for side in (False, True))
+        above = [won for percent, won in tries if percent >= 100]
+        below = [won for percent, won in tries if percent < 80]
         share = sum(above) / max(1, len(above)) - sum(below) / max(1, len(below))
         return share, f"{sum(above)}/{len(above)}, {sum(below)}/{len(below)}"
     return measure
@@ -158,7 +160,8 @@ MILESTONES = [
     ("first win of the speed dungeon", "at stage 51", first_win("speed")),
     ("first win of the raid dungeon", "at stage 121", first_win("raid")),
     ("first win of the attribute dungeon", "at stage 201", first_win("attribute")),
-    *((f"{dungeon} dungeon: wins with, and without, the recommended power", "most, few", honesty(dungeon))
+    *((f"{dungeon} dungeon: wins at or above the recommended power, and below 80% of it", "80% or more, 20% at most",
+       honesty(dungeon))
       for dungeon in ("speed", "raid", "attribute")),
     ("rebirths", "", lambda run: (len(run.entries("rebirth")), str(len(run.entries("rebirth"))))),
     ("at the end", "", at_the_end),

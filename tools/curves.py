@@ -57,10 +57,11 @@ STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200:
                         1700: 4e11})
 REGION_WALL = linear({25: 1.5, 50: 1.0})  # The last stage of a region has this much more HP.
 # The bosses that end the regions before the rebirth are the walls of the first day: each is a firmer row of its map's
-# first boss (3.4, 3.9 and 1.9 times its health), and the monsters of its stage carry this many times the gold. A hero
-# held there grows with every lost try, while one who passes at once gains a single try's worth.
+# first boss (3.1, 2 and 1.2 times its health), and the waves of its stage come in hordes of three times as many, each
+# a third as firm: a hero held there earns the stones of the kill goals three times as fast with every lost try. Their
+# gold stays on the curve, as every reward that scales with the stage is built on it.
 REGION_BOSSES = {50: 2002012, 75: 2002013, 100: 2002014}
-REGION_TREASURE = {50: 40, 75: 200, 100: 200}
+WALL_HORDES = {50: 2001031, 75: 2001032, 100: 2001033}
 STAGE_DODGE = linear({60: 0, 300: 0.12, 1700: 0.55})
 STAGE_ACCURACY = linear({100: 0, 1700: 0.25})
 STAGE_RESIST_OWN = linear({50: 0, 200: 0.2, 1700: 0.5})  # Against the monsters' own element.
@@ -88,6 +89,10 @@ RAID_MATCH = linear({1: 95, 10: 340, 20: 880, 30: 1650})
 ATTRIBUTE_MATCH = linear({1: 165, 10: 450, 20: 980, 30: 1690})
 # Power leaves out skills, marbles and bonuses, which do ever more of the work.
 POWER_PER_HP = geometric({35: 4.8, 100: 3.9, 300: 2.4, 700: 1.8, 1700: 1.5})
+# What the autoplayer's runs showed each dungeon to ask beyond that: the power at which most runs are won.
+SPEED_HONESTY = linear({1: 1.2, 5: 1.3, 10: 1.15, 13: 1.25, 20: 1.1, 30: 1.05})
+RAID_HONESTY = linear({1: 1, 5: 1.12, 10: 1.16, 20: 1.2, 30: 1.22})
+ATTRIBUTE_HONESTY = linear({1: 1, 10: 1, 20: 1.04, 30: 1.04})
 DUNGEON_GEMS = linear({1: 50, 30: 340})
 DUNGEON_SPIRITS = linear({1: 10, 30: 126})
 
@@ -155,9 +160,9 @@ def stages():
         yield dict(
             index=stage, name="", description="", hpmultiplier=STAGE_HP(stage) * wall,
             damagemultiplier=STAGE_DAMAGE(stage),
-            monsterindex=2001000 + waves(stage, monsters[(stage - 1) % len(monsters)]),
+            monsterindex=WALL_HORDES.get(stage, 2001000 + waves(stage, monsters[(stage - 1) % len(monsters)])),
             bossindex=REGION_BOSSES.get(stage, 2002001 + place + len(MAPS) * ((stage - 1) % REGION_LENGTH % 2)),
-            rewardgold=STAGE_GOLD(stage) * REGION_TREASURE.get(stage, 1), mapindex=place + 1,
+            rewardgold=STAGE_GOLD(stage), mapindex=place + 1,
             dodgeadd=round(STAGE_DODGE(stage), 3), accuracyadd=round(STAGE_ACCURACY(stage), 3),
             regionclearrewarditemmaxgrade=7,
             attributereduce=[round((STAGE_RESIST_OWN if full else STAGE_RESIST_OTHER)(stage), 2) for full in resisted],
@@ -165,11 +170,11 @@ def stages():
             attribute=own)
 
 
-def dungeon(name, monster, match, dodges=False):
+def dungeon(name, monster, match, honesty, dodges=False):
     for stage in range(1, DUNGEON_STAGES + 1):
         like = match(stage)
         row = dict(index=stage, monsterindex=monster, hpmultiplier=STAGE_HP(like), damagemultiplier=STAGE_DAMAGE(like),
-                   recommendpower=int(float(f"{STAGE_HP(like) * POWER_PER_HP(like):.2g}")),
+                   recommendpower=int(float(f"{STAGE_HP(like) * POWER_PER_HP(like) * honesty(stage):.2g}")),
                    firstcleargem=round(DUNGEON_GEMS(stage)), rewardspirit=round(DUNGEON_SPIRITS(stage)))
         if dodges:
             row["dodgeadd"] = round(STAGE_DODGE(like), 2)
@@ -261,9 +266,9 @@ def seals():
 def tables():
     return {
         "StageTable": stages(),
-        "SpeedDungeonTable": dungeon("speed", 2003001, SPEED_MATCH, dodges=True),
-        "RaidDungeonTable": dungeon("raid", 2003002, RAID_MATCH),
-        "AttributeDungeonTable": dungeon("attribute", 2003003, ATTRIBUTE_MATCH),
+        "SpeedDungeonTable": dungeon("speed", 2003001, SPEED_MATCH, SPEED_HONESTY, dodges=True),
+        "RaidDungeonTable": dungeon("raid", 2003002, RAID_MATCH, RAID_HONESTY),
+        "AttributeDungeonTable": dungeon("attribute", 2003003, ATTRIBUTE_MATCH, ATTRIBUTE_HONESTY),
         "QuestTable": quests(),
         "AchievementTable": achievements(),
         "PassTable": passes(),

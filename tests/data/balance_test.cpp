@@ -115,20 +115,32 @@ TEST(Balance, EachRegionMeetsSeveralBossesThatFightAlike) {
     }
 }
 
-// A region's last boss before the rebirth holds most players for a try or more, so every lost try must pay for the
-// next: a try at its stage (five waves) pays more gold than the ten stages before it together, while a hero who passes
-// at once gains a single try's worth.
-TEST(Balance, TheWallsOfTheFirstDayPayForTheirClimb) {
+// Every gold amount that scales with the stage (kills, region clear, time away, gold packs, dungeons) is built on its
+// gold, so no stage may pay much more than the one before: a stage that did would pay its treasure to a player who
+// only parks there.
+TEST(Balance, EveryStagesGoldLiesOnItsCurve) {
+    const auto& stages = DataTables::Shared().StageTable.dataArray;
+    for (std::size_t i = 1; i < stages.size(); ++i) {
+        const double rise = stages[i].rewardgold / stages[i - 1].rewardgold;
+        EXPECT_GE(rise, 0.9) << "stage " << stages[i].index;
+        EXPECT_LE(rise, 1.3) << "stage " << stages[i].index;
+    }
+}
+
+// The walls of the first day hold with what pays nothing elsewhere: a boss much firmer than the one before, and waves
+// in hordes, whose many kills earn the stones of the kill goals with every lost try.
+TEST(Balance, TheWallsOfTheFirstDayHoldWithTheirBossAndTheirHordes) {
     const DataTables& t = DataTables::Shared();
     const auto boss = [&](int stage) {
         const StageTableData& s = t.StageTableDic[stage];
         return t.MonsterTableDic[s.bossindex].basehp * s.hpmultiplier;
     };
+    const auto kills = [&](int stage) { return t.MonsterTableDic[t.StageTableDic[stage].monsterindex].spawncount; };
+    EXPECT_GE(boss(50), 2.5 * boss(49));
+    EXPECT_GE(boss(75), 1.5 * boss(74));
     for (const int wall : {50, 75, 100}) {
-        EXPECT_GE(boss(wall), 1.5 * boss(wall - 1)) << wall;
-        double tenStages = 0;
-        for (int stage = wall - 10; stage < wall; ++stage) tenStages += t.StageTableDic[stage].rewardgold;
-        EXPECT_GE(t.StageTableDic[wall].rewardgold, tenStages) << wall;
+        EXPECT_GT(boss(wall), boss(wall - 1)) << wall;
+        EXPECT_GE(kills(wall), 2.5 * kills(wall - 1)) << wall;
     }
 }
 

@@ -172,6 +172,29 @@ TEST_F(GameClock, TheOfflineRewardCountsAKillEveryTenSecondsFromFiveMinutesToSix
     }
 }
 
+// A wall's stage pays for time away what the stages beside it pay: no more than one stage's rise of the curve.
+TEST_F(GameClock, AnHourAwayAtAWallPaysAboutWhatItPaysBesideIt) {
+    game.Login();
+    game.Start();
+    double gold = 0;
+    OfflineRewardManager::Instance().rewardOffered.clear();
+    OfflineRewardManager::Instance().rewardOffered.connect([&](int, double offered, int) { gold = offered; });
+    const auto awayAnHourAt = [&](int stage) {
+        gold = 0;
+        user().SetLastStage(stage);
+        user().SetLastLogOutTime(FormatUtcTime(Now() - 1h));
+        OfflineRewardManager::Instance().Init();
+        return gold;
+    };
+    for (const int wall : {50, 75, 100}) {
+        const double before = awayAnHourAt(wall - 1), at = awayAnHourAt(wall), after = awayAnHourAt(wall + 1);
+        EXPECT_GT(before, 0) << wall;
+        EXPECT_GE(at, before) << wall;
+        EXPECT_LE(at, after) << wall;
+        EXPECT_LE(after, 1.3 * 1.3 * before) << wall;
+    }
+}
+
 // Time held by a page or an overlay passes all the same, and a player who comes back a minute later was not away.
 TEST_F(GameClock, AShortAbsenceAfterALongPauseIsNeitherPaidNorCountedAsPlay) {
     game.Login();
