@@ -26,11 +26,11 @@ target_link_libraries(bake-art PRIVATE PkgConfig::RSVG PkgConfig::ZSTD fmt::fmt)
 file(GLOB sheets CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets/art assets/art/*/*.svg)
 foreach(sheet IN LISTS sheets)
   string(REGEX REPLACE "(.*)/(.*)\\.svg" "${baked}/atlases/\\1-\\2" atlas ${sheet})
-  add_custom_command(OUTPUT ${atlas}.png ${atlas}.csv ${atlas}.sprites
+  add_custom_command(OUTPUT ${atlas}.csv ${atlas}.sprites
                      COMMAND bake-art ${CMAKE_SOURCE_DIR}/assets/art/${sheet} ${atlas}
                      DEPENDS bake-art assets/art/${sheet}
                      COMMENT "Baking ${sheet}" VERBATIM)
-  list(APPEND atlases ${atlas}.png ${atlas}.csv ${atlas}.sprites)
+  list(APPEND atlases ${atlas}.csv ${atlas}.sprites)
 endforeach()
 mirelo_keep_only(${baked}/atlases ${atlases})
 

@@ -290,6 +290,26 @@ TEST_F(ChestBeforeItsTutorial, AfterARelaunch) {
     ExpectTheChestAgainThroughTheItemPages();
 }
 
+// The special chest of quest 5 was opened and its skill picked before the skill tutorial came (it comes at the next
+// start): its pages say so in place of offering a pick, and nothing is granted again.
+TEST_F(TutorialTest, TheSkillPagesOfAChestOpenedBeforeThemSpeakOfThePickAsMade) {
+    BecomePlayer("taught");
+    Forget({"Skill"});
+    user().SetQuest(6);
+    const std::vector<Skill> skills = user().SkillInventory();
+    const int gems = user().Gem();
+    game.Start();
+    AwaitCue();
+    Obey();
+    EXPECT_EQ(pages,
+              (std::vector<std::string>{TextOf("Tutorial/tutorial_skill_1_opened"), TextOf("Tutorial/tutorial_skill_2"),
+                                        TextOf("Tutorial/tutorial_skill_3_opened")}));
+    EXPECT_THAT(pages, Not(Contains(HasSubstr("Take your pick"))));
+    EXPECT_EQ(user().SkillInventory(), skills);
+    EXPECT_EQ(user().Gem(), gems);
+    EXPECT_THAT(game.Popups(), Not(Contains("ChestSelectPopup")));
+}
+
 // Their last page answers "To the Shop!", and the shop is what its press opens.
 TEST_F(TutorialTest, APageThatSaysWhereItGoesTakesThePlayerThere) {
     BecomePlayer("taught");

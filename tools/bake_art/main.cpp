@@ -1,14 +1,11 @@
-// Bakes one SVG sheet into an atlas: a PNG, a CSV that tells where each sprite lies in it, and the sprites' pixels
-// each on its own, premultiplied and compressed, whole and at three smaller sizes, so that the game reads only the
-// sprites it shows, at about the size it shows them.
-#define STB_RECT_PACK_IMPLEMENTATION
+// Bakes one SVG sheet into an atlas: the sprites' pixels each on its own, premultiplied and compressed, whole and at
+// three smaller sizes, so that the game reads only the sprites it shows, at about the size it shows them, and a CSV
+// that tells where each sprite's pixels lie in that file.
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
 #include <fmt/os.h>
-#include <stb/stb_rect_pack.h>
 #include <zstd.h>
 
 #include "bake_art/sheet.h"
@@ -16,7 +13,6 @@
 namespace mirelo::bake {
 namespace {
 
-constexpr int kBorder = 1;
 constexpr int kCompressionLevel = 12;
 
 constexpr int kLevels = 4;  // the sprite whole, then halved, quartered and at an eighth, as the game shrinks it
@@ -62,58 +58,13 @@ std::string Compressed(const std::vector<Pixel>& pixels) {
     return packed;
 }
 
-struct Packing {
-    std::vector<stbrp_rect> places;  // in the order of the sprites, borders included
-    int width = 0;
-    int height = 0;
-
-    long Area() const { return static_cast<long>(width) * height; }
-};
-
-Packing PackInto(int width, std::vector<stbrp_rect> places) {
-    constexpr int kUnlimited = 1 << 24;
-    std::vector<stbrp_node> nodes(width);
-    stbrp_context context;
-    stbrp_init_target(&context, width, kUnlimited, nodes.data(), width);
-    stbrp_pack_rects(&context, places.data(), static_cast<int>(places.size()));
-    Packing packing{std::move(places)};
-    for (const stbrp_rect& place : packing.places) {
-        packing.width = std::max(packing.width, place.x + place.w);
-        packing.height = std::max(packing.height, place.y + place.h);
-    }
-    return packing;
-}
-
-// Tries a range of widths around the square and keeps the one that wastes least.
-Packing Pack(const std::vector<Sprite>& sprites) {
-    std::vector<stbrp_rect> places;
-    double area = 0;
-    int widest = 0;
-    for (const Sprite& sprite : sprites) {
-        places.push_back({.w = sprite.picture.width + 2 * kBorder, .h = sprite.picture.height + 2 * kBorder});
-        area += places.back().w * places.back().h;
-        widest = std::max(widest, places.back().w);
-    }
-    std::vector<Packing> tries;
-    for (int percent = 80; percent <= 150; percent += 5) {
-        tries.push_back(PackInto(std::max(widest, static_cast<int>(std::sqrt(area) * percent / 100)), places));
-    }
-    return std::ranges::min(tries, {}, &Packing::Area);
-}
-
 void Bake(const std::string& sheet, const std::string& atlasStem) {
     const std::vector<Sprite> sprites = DrawSheet(sheet);
-    const Packing packing = Pack(sprites);
-    Picture atlas{packing.width, packing.height};
     auto index = fmt::output_file(atlasStem + ".csv");
-    index.print("name,x,y,width,height,pivotX,pivotY,left,top,right,bottom,offset,length1,length2,length4,length8\n");
+    index.print("name,width,height,pivotX,pivotY,left,top,right,bottom,offset,length1,length2,length4,length8\n");
     std::ofstream pixels(atlasStem + ".sprites", std::ios::binary);
     std::size_t offset = 0;
-    for (std::size_t i = 0; i < sprites.size(); ++i) {
-        const Sprite& sprite = sprites[i];
-        const int x = packing.places[i].x + kBorder;
-        const int y = packing.places[i].y + kBorder;
-        atlas.Paste(sprite.picture, x, y, kBorder);
+    for (const Sprite& sprite : sprites) {
         const std::vector<Pixel> whole = Premultiplied(sprite.picture);
         std::vector<std::size_t> lengths;
         for (int level = 0; level < kLevels; ++level) {
@@ -124,13 +75,12 @@ void Bake(const std::string& sheet, const std::string& atlasStem) {
             lengths.push_back(packed.size());
         }
         // Subtracting from zero, unlike negating, never prints "-0".
-        index.print("{},{},{},{},{},{},{},{},{},{}\n", sprite.name, x, y, sprite.picture.width, sprite.picture.height,
+        index.print("{},{},{},{},{},{},{},{}\n", sprite.name, sprite.picture.width, sprite.picture.height,
                     0 - sprite.viewBox[0], 0 - sprite.viewBox[1], fmt::join(sprite.slice, ","), offset,
                     fmt::join(lengths, ","));
         for (const std::size_t length : lengths) offset += length;
     }
     if (!pixels.flush()) throw std::runtime_error("cannot write " + atlasStem + ".sprites");
-    atlas.SavePng(atlasStem + ".png");
 }
 
 }  // namespace
@@ -138,7 +88,7 @@ void Bake(const std::string& sheet, const std::string& atlasStem) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        fmt::print(stderr, "usage: bake-art SHEET.svg ATLAS (writes ATLAS.png, ATLAS.csv and ATLAS.sprites)\n");
+        fmt::print(stderr, "usage: bake-art SHEET.svg ATLAS (writes ATLAS.csv and ATLAS.sprites)\n");
         return 2;
     }
     try {

@@ -1,9 +1,6 @@
 #include "bake_art/picture.h"
 
 #include <algorithm>
-#include <stdexcept>
-
-#include <png.h>
 
 namespace mirelo::bake {
 
@@ -19,26 +16,6 @@ void Picture::BleedColours() {
             }
             At(x, y) = {strongest.r, strongest.g, strongest.b, 0};
         }
-    }
-}
-
-void Picture::Paste(const Picture& source, int x, int y, int border) {
-    for (int row = -border; row < source.height + border; ++row) {
-        for (int column = -border; column < source.width + border; ++column) {
-            At(x + column, y + row) =
-                source.At(std::clamp(column, 0, source.width - 1), std::clamp(row, 0, source.height - 1));
-        }
-    }
-}
-
-void Picture::SavePng(const std::filesystem::path& file) const {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height),
-                    .format = PNG_FORMAT_RGBA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
     }
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <vector>
 
 namespace mirelo::bake {
@@ -21,9 +20,6 @@ struct Picture {
 
     // Gives clear pixels the colour of their visible neighbours, or filtering would darken every edge.
     void BleedColours();
-    // Copies `source` to (x, y) and repeats its edge `border` times around it, so that tiles meet without a seam.
-    void Paste(const Picture& source, int x, int y, int border);
-    void SavePng(const std::filesystem::path& file) const;
 };
 
 }  // namespace mirelo::bake

@@ -5,7 +5,6 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
-#include <png.h>
 
 namespace mirelo {
 namespace {
@@ -13,33 +12,6 @@ namespace {
 using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 }  // namespace
-
-// With libpng's own reader, which keeps no state between calls, so that atlases can be decoded side by side.
-Bitmap Bitmap::LoadPng(const std::filesystem::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::vector<Pixel> straight;
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
-        image.format = PNG_FORMAT_RGBA;
-        straight.resize(static_cast<size_t>(image.width) * image.height);
-        png_image_finish_read(&image, nullptr, straight.data(), 0, nullptr);
-    }
-    if (PNG_IMAGE_FAILED(image)) {
-        const std::string why = image.message;
-        png_image_free(&image);
-        throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), why));
-    }
-
-    Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
-    for (int y = 0; y < bitmap.size.y; ++y) {
-        for (int x = 0; x < bitmap.size.x; ++x) {
-            const Pixel p = straight[static_cast<size_t>(y) * image.width + x];
-            const auto times = [&](int part) { return static_cast<std::uint8_t>((part * p.a + 127) / 255); };
-            bitmap.At(x, y) = {times(p.r), times(p.g), times(p.b), p.a};
-        }
-    }
-    return bitmap;
-}
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
     const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y,

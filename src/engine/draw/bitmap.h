@@ -18,7 +18,6 @@ struct Bitmap {
     Bitmap() = default;
     explicit Bitmap(glm::ivec2 size) : size(size), pixels(static_cast<size_t>(size.x) * size.y) {}
 
-    static Bitmap LoadPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;  // of an opaque picture
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }

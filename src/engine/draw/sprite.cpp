@@ -16,11 +16,8 @@ namespace mirelo {
 namespace {
 
 void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
-    atlas.picture = std::filesystem::path(list).replace_extension(".png");
     atlas.pixels = std::filesystem::path(list).replace_extension(".sprites");
-    for (const std::filesystem::path& file : {atlas.picture, atlas.pixels}) {
-        if (!std::filesystem::exists(file)) throw std::runtime_error("cannot read " + file.string());
-    }
+    if (!std::filesystem::exists(atlas.pixels)) throw std::runtime_error("cannot read " + atlas.pixels.string());
 
     const CsvRows rows = ReadCsv(list);
     for (size_t row = 1; row < rows.size(); ++row) {
@@ -39,12 +36,11 @@ void ReadAtlas(const std::filesystem::path& list, SpriteAtlas& atlas) {
         };
         atlas.sprites.push_back({.name = rows[row].at(0),
                                  .atlas = &atlas,
-                                 .corner = {number(1), number(2)},
-                                 .size = {number(3), number(4)},
-                                 .pivot = {number(5), number(6)},
-                                 .slice = {number(7), number(8), number(9), number(10)},
-                                 .pixelsAt = count(11),
-                                 .pixelsLength = {count(12), count(13), count(14), count(15)}});
+                                 .size = {number(1), number(2)},
+                                 .pivot = {number(3), number(4)},
+                                 .slice = {number(5), number(6), number(7), number(8)},
+                                 .pixelsAt = count(9),
+                                 .pixelsLength = {count(10), count(11), count(12), count(13)}});
     }
 }
 

@@ -17,10 +17,9 @@ struct SpriteAtlas;
 struct Sprite {
     std::string name;
     const SpriteAtlas* atlas;
-    glm::ivec2 corner;  // in the atlas
-    Vec2 size;          // its natural size: one pixel of the atlas is one canvas unit
-    Vec2 pivot;         // from its top left
-    Insets slice;       // the borders that keep their size in a nine-slice
+    Vec2 size;     // its natural size: one pixel is one canvas unit
+    Vec2 pivot;    // from its top left
+    Insets slice;  // the borders that keep their size in a nine-slice
     // Where its packed pixels lie in the atlas's file of sprites: whole, then reduced by 2, 4 and 8, one after another.
     std::size_t pixelsAt = 0;
     std::array<std::size_t, 4> pixelsLength{};
@@ -29,7 +28,6 @@ struct Sprite {
 };
 
 struct SpriteAtlas {
-    std::filesystem::path picture;
     std::vector<Sprite> sprites;
     std::filesystem::path pixels;  // each sprite's pixels on its own, premultiplied and packed
 };

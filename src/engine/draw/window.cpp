@@ -4,7 +4,6 @@
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
 #include <spdlog/spdlog.h>
@@ -93,14 +92,18 @@ void Window::OpenSurface() {
 
 void Window::ShowIcon(const Sprite& sprite) {
     using SurfacePointer = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const glm::ivec2 size = sprite.size;
-    const SurfacePointer atlas(IMG_Load(sprite.atlas->picture.c_str()), SDL_FreeSurface);
-    const SurfacePointer icon(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888),
+    // The pixels are read as the pictures read them; the window system wants their alpha straight.
+    Bitmap pixels = ReadPixels(sprite);
+    for (Pixel& p : pixels.pixels) {
+        const auto divided = [&](int part) {
+            return static_cast<std::uint8_t>(p.a ? (part * 255 + p.a / 2) / p.a : 0);
+        };
+        p = {divided(p.r), divided(p.g), divided(p.b), p.a};
+    }
+    const SurfacePointer icon(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels.data(), pixels.size.x, pixels.size.y, 32,
+                                                                 4 * pixels.size.x, SDL_PIXELFORMAT_RGBA32),
                               SDL_FreeSurface);
-    if (!atlas || !icon) throw std::runtime_error(fmt::format("cannot make the icon: {}", SDL_GetError()));
-    const SDL_Rect place{sprite.corner.x, sprite.corner.y, size.x, size.y};
-    SDL_SetSurfaceBlendMode(atlas.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(atlas.get(), &place, icon.get(), nullptr);
+    if (!icon) throw std::runtime_error(fmt::format("cannot make the icon: {}", SDL_GetError()));
     SDL_SetWindowIcon(window.get(), icon.get());
 }
 

@@ -138,7 +138,8 @@ Sequence TutorialManager::Talk(Run& run, int pages) {
     pause.Set(true);
     SetDim(true);
     for (int page = 1; page <= pages; ++page) {
-        const std::string key = PageKey(run.tutorial->key, page);
+        const bool readsOtherwise = run.foundDone && std::ranges::count(run.tutorial->pagesOnceDone, page) > 0;
+        const std::string key = PageKey(run.tutorial->key, page) + (readsOtherwise ? "_opened" : "");
         ShowTutorialTalkPopup(Localize(key), Localize(key + "_ans"), run.tutorial->talksOverDock);
         Seen(run);
         co_await WaitingGoNextSign();

@@ -40,6 +40,7 @@ private:
         bool canShow = false;
         const TutorialTarget* awaited = nullptr;
         bool seen = false;
+        bool foundDone = false;                 // a press that it was to ask for had been made before the finger came
         std::vector<const TutorialStep*> held;  // the record and what goes with it, until it is seen
 
         bool IsStuck() const;

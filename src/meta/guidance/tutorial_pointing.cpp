@@ -49,6 +49,7 @@ bool TutorialManager::Run::IsStuck() const {
 Sequence TutorialManager::ShowFocusFingerToButton(Run& run, const TutorialTarget& target) {
     goNext = false;
     if (target.isMet()) {
+        run.foundDone = true;
         target.showMet();
         co_return;
     }

@@ -43,6 +43,9 @@ struct Tutorial {
     const TutorialTarget* lastFinger = nullptr;
     // Its pages speak of the battle field, so they stand over the dock and leave the field in sight.
     bool talksOverDock = false;
+    // The pages that read otherwise ("Tutorial/tutorial_skill_3_opened") when what its finger was to press had been
+    // done before the finger came: a chest that was opened before its pages, and cannot be opened again.
+    std::vector<int> pagesOnceDone = {};
 
     // Whether every button that it points at can appear.
     bool CanShow() const;

@@ -109,7 +109,7 @@ TEST(Sprites, NamesAreUniqueAndAnUnknownOneIsReported) {
 struct AheadSprite {
     explicit AheadSprite(const std::string& name)
         : file(std::filesystem::path(testing::TempDir()) / (name + ".sprites")),
-          atlas{file, {}, file},
+          atlas{{}, file},
           sprite{.name = name, .atlas = &atlas, .size = {160, 160}} {
         const std::vector<Pixel> pixels(40 * 40, kColour);
         std::string packed(ZSTD_compressBound(pixels.size() * sizeof(Pixel)), '\0');

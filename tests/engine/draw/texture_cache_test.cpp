@@ -84,16 +84,16 @@ TEST(TextureCacheTest, SizesThePagesFromThePictureAndStartsAfreshWhenThatChanges
 }
 
 // A sprite is read on its own in the attempt that first shows it, at about the size it is shown, and its pixels are
-// the atlas's, premultiplied and reduced as the cache would reduce them, in each look, with the edges repeated once.
-TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
+// its whole baked ones reduced as the cache would reduce them, in each look, with the edges repeated once.
+TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithItsBakedPixels) {
     NotingSurface surface;
     TextureCache cache(surface);
     for (const char* name : {"Map_1_far", "Icon_3000001", "Kit_stars_0", "Hero_cape"}) {
         const Sprite* sprite = FindSprite(name);
         ASSERT_NE(sprite, nullptr) << name;
-        const Bitmap atlas = Bitmap::LoadPng(sprite->atlas->picture);
+        const Bitmap whole = ReadPixels(*sprite);
         for (const auto& [magnification, factor] : {std::pair(1.f, 1), std::pair(0.25f, 4), std::pair(0.1f, 8)}) {
-            const Bitmap expected = atlas.Reduced(sprite->corner, sprite->size, factor);
+            const Bitmap expected = whole.Reduced({0, 0}, whole.size, factor);
             // A flash and a glow want the silhouette of what was just read.
             for (const SpriteLook look : {SpriteLook::Plain, SpriteLook::Silhouette, SpriteLook::Grey}) {
                 cache.BeginPicture({1080, 1920});
@@ -105,11 +105,11 @@ TEST(TextureCacheTest, ShowsASpriteInTheFirstAttemptWithTheAtlassPixels) {
                 int differ = 0;
                 for (int y = 0; y < expected.size.y; ++y) {
                     for (int x = 0; x < expected.size.x; ++x) {
-                        const Pixel p = shown.At(x + 1, y + 1), atlasPixel = expected.At(x, y);
-                        const bool greyed = p.r == p.g && p.g == p.b && p.a == atlasPixel.a;
-                        differ += look == SpriteLook::Plain ? p != atlasPixel
+                        const Pixel p = shown.At(x + 1, y + 1), bakedPixel = expected.At(x, y);
+                        const bool greyed = p.r == p.g && p.g == p.b && p.a == bakedPixel.a;
+                        differ += look == SpriteLook::Plain ? p != bakedPixel
                                   : look == SpriteLook::Silhouette
-                                      ? p != Pixel{atlasPixel.a, atlasPixel.a, atlasPixel.a, atlasPixel.a}
+                                      ? p != Pixel{bakedPixel.a, bakedPixel.a, bakedPixel.a, bakedPixel.a}
                                       : !greyed;
                     }
                 }
@@ -136,7 +136,7 @@ TEST(TextureCacheTest, ReducesASpriteTooLongForThePageFromItsMostReducedPixels) 
         ZSTD_compress(packed.data(), packed.size(), baked.pixels.data(), baked.pixels.size() * sizeof(Pixel), 1));
     const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "long.sprites";
     std::ofstream(file, std::ios::binary) << packed;
-    const SpriteAtlas atlas{file, {}, file};
+    const SpriteAtlas atlas{{}, file};
     const Sprite sprite{.name = "Beam", .atlas = &atlas, .size = {8200, 16}, .pixelsLength = {0, 0, 0, packed.size()}};
 
     NotingSurface surface;
@@ -159,7 +159,7 @@ TEST(TextureCacheTest, ReducesASpriteTooLongForThePageFromItsMostReducedPixels) 
 struct OneColourSprite {
     OneColourSprite(const char* name, glm::ivec2 size, int factor, Pixel colour)
         : file(std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".sprites")),
-          atlas{file, {}, file},
+          atlas{{}, file},
           sprite{.name = name, .atlas = &atlas, .size = size} {
         const std::vector<Pixel> pixels(
             static_cast<size_t>((size.x + factor - 1) / factor) * ((size.y + factor - 1) / factor), colour);
@@ -228,8 +228,7 @@ TEST(TextureCacheTest, ReportsASpriteThatCannotBeRead) {
     TextureCache cache(surface);
     const std::filesystem::path directory = ::testing::TempDir();
     std::ofstream(directory / "damaged.sprites") << "not what was baked";
-    SpriteAtlas absent{directory / "absent.png", {}, directory / "absent.sprites"},
-        damaged{directory / "damaged.png", {}, directory / "damaged.sprites"};
+    SpriteAtlas absent{{}, directory / "absent.sprites"}, damaged{{}, directory / "damaged.sprites"};
     for (const SpriteAtlas* atlas : {&absent, &damaged}) {
         const Sprite sprite{.name = "Ghost", .atlas = atlas, .size = {8, 8}, .pixelsLength = {18}};
         cache.BeginPicture({540, 960});
