@@ -84,6 +84,14 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
+// The characters that may name a header: no blank, and nothing that separates.
+bool IsToken(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -124,7 +132,13 @@ Head ReadHead(std::string_view text) {
         head.refusal.emplace(code, why);
         return head;
     };
-    const size_t lineEnd = text.find("\r\n");
+    // A lone CR or LF ends a line for some readers and not for others, so that each would see other headers.
+    for (size_t at = text.find_first_of(std::string_view("\r\n\0", 3)); at != std::string_view::npos;
+         at = text.find_first_of(std::string_view("\r\n\0", 3), at + 2)) {
+        if (!text.substr(at).starts_with("\r\n"))
+            return refuse(BackendCode::Malformed, "a line of the head is malformed");
+    }
+    const size_t lineEnd = std::min(text.find("\r\n"), text.size());
     const std::string_view requestLine = text.substr(0, lineEnd);
     const size_t firstSpace = requestLine.find(' '), lastSpace = requestLine.rfind(' ');
     if (firstSpace == std::string_view::npos || firstSpace == lastSpace ||
@@ -142,7 +156,7 @@ Head ReadHead(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 2;
         const size_t colon = line.find(':');
-        if (colon == std::string_view::npos || colon == 0 || line.front() == ' ' || line.front() == '\t') {
+        if (colon == std::string_view::npos || colon == 0 || !IsToken(line.substr(0, colon))) {
             return refuse(BackendCode::Malformed, "a header is malformed");
         }
         const std::string name = Lowercase(line.substr(0, colon));
@@ -150,10 +164,9 @@ Head ReadHead(std::string_view text) {
         if (name == "content-length") {
             size_t given = 0;
             const auto read = std::from_chars(value.data(), value.data() + value.size(), given);
-            if (value.empty() || read.ptr != value.data() + value.size() || (length && *length != given)) {
-                if (read.ec == std::errc::result_out_of_range) {
-                    return refuse(BackendCode::TooLarge, "the request is too large");
-                }
+            if (read.ec == std::errc::result_out_of_range)
+                return refuse(BackendCode::TooLarge, "the request is too large");
+            if (read.ec != std::errc() || read.ptr != value.data() + value.size() || (length && *length != given)) {
                 return refuse(BackendCode::Malformed, "the Content-Length is malformed");
             }
             length = given;
@@ -391,10 +404,11 @@ struct HttpFront::Loop {
 
         if (!connection.head) {
             const size_t end = connection.in.find("\r\n\r\n");
+            // One read may bring more than the head may have; the request would then never fit in what is read.
+            if (end == std::string::npos ? connection.in.size() > kMaxHeadBytes : end + 4 > kMaxHeadBytes) {
+                return Refuse(socket, {BackendCode::TooLarge, "the headers are too large"});
+            }
             if (end == std::string::npos) {
-                if (connection.in.size() > kMaxHeadBytes) {
-                    return Refuse(socket, {BackendCode::TooLarge, "the headers are too large"});
-                }
                 if (!ended) return;
                 if (connection.in.empty()) return Close(socket);
                 return Refuse(socket, {BackendCode::Malformed, "the request was cut short"});
