@@ -44,9 +44,10 @@ constexpr Clock::duration kAnswerDeadline = 10s;
 constexpr Clock::duration kLingering = 2s;
 constexpr size_t kMaxHeadBytes = 16 << 10;
 constexpr size_t kMaxConnections = 512;
-// Connections of one address that are still sending their request. An honest request arrives in a moment, so when an
-// address opens one more, its oldest is the one given up.
-constexpr size_t kMaxArrivingPerAddress = 64;
+// Connections of one address, whether its requests are arriving, being answered or answered. An honest request is over
+// in a moment, so when an address opens one more, its oldest is the one given up; and when every connection is taken,
+// the address that holds the most gives one up.
+constexpr size_t kMaxPerAddress = 64;
 // What all the requests still arriving may hold in memory together.
 constexpr size_t kMaxArrivingBytes = 64 << 20;
 constexpr size_t kReadChunk = 64 << 10;
@@ -249,6 +250,7 @@ struct HttpFront::Loop {
         int socket;
         uint64_t serial;
         Response response;
+        size_t sent;  // What the worker could send at once.
     };
 
     Loop(BackendService& service, int listener) : service(service), listener(listener) {
@@ -298,8 +300,12 @@ struct HttpFront::Loop {
             jobs.pop_front();
             lock.unlock();
             Response response(service.Handle(job.request), job.withBody);
+            // Most answers fit in what the socket takes at once: they need not wait for the loop. The loop leaves a
+            // socket alone while a worker has it.
+            size_t sent = 0;
+            SendSome(job.socket, response, sent);
             lock.lock();
-            done.push_back({job.socket, job.serial, std::move(response)});
+            done.push_back({job.socket, job.serial, std::move(response), sent});
             lock.unlock();
             Wake();
         }
@@ -341,8 +347,10 @@ struct HttpFront::Loop {
                 return;  // No more for now, or out of descriptors until some close.
             }
             const std::string address = AddressOf(peer);
-            if (arrivingOf[address] >= kMaxArrivingPerAddress) GiveUpOldestArriving(&address);
-            if (connections.size() >= kMaxConnections && !GiveUpOldestArriving(nullptr)) {
+            const auto held = heldBy.find(address);
+            if ((held != heldBy.end() && held->second >= kMaxPerAddress && !GiveUpOldestOf(&address)) ||
+                (connections.size() >= kMaxConnections && !GiveUpOldestOf(BiggestHolder()) &&
+                 !GiveUpOldestOf(nullptr))) {
                 close(socket);
                 continue;
             }
@@ -353,20 +361,34 @@ struct HttpFront::Loop {
             connection.address = address;
             connection.deadline = Clock::now() + kRequestDeadline;
             arriving.emplace(connection.serial, socket);
-            ++arrivingOf[address];
+            ++heldBy[address];
             Watch(socket, EPOLLIN | EPOLLRDHUP);
         }
     }
 
-    // The oldest request still arriving, of one address or of any; false if there is none.
-    bool GiveUpOldestArriving(const std::string* address) {
-        for (const auto& [serial, socket] : arriving) {
-            if (!address || connections.at(socket).address == *address) {
-                Close(socket);
-                return true;
+    // The oldest request still arriving; false if there is none.
+    bool GiveUpOldestArriving() {
+        if (arriving.empty()) return false;
+        Close(arriving.begin()->second);
+        return true;
+    }
+
+    // The oldest connection of one address, or of any, that no worker has; false if there is none.
+    bool GiveUpOldestOf(const std::string* address) {
+        std::optional<std::pair<uint64_t, int>> oldest;
+        for (const auto& [socket, connection] : connections) {
+            if (connection.phase != Phase::Handled && (!address || connection.address == *address) &&
+                (!oldest || connection.serial < oldest->first)) {
+                oldest.emplace(connection.serial, socket);
             }
         }
-        return false;
+        if (oldest) Close(oldest->second);
+        return oldest.has_value();
+    }
+
+    const std::string* BiggestHolder() const {
+        const auto biggest = std::ranges::max_element(heldBy, {}, [](const auto& held) { return held.second; });
+        return biggest == heldBy.end() ? nullptr : &biggest->first;
     }
 
     void Serve(int socket, uint32_t events) {
@@ -382,23 +404,25 @@ struct HttpFront::Loop {
     void Receive(int socket) {
         Connection& connection = connections.at(socket);
         bool ended = false;
-        for (;;) {
-            const size_t had = connection.in.size();
-            if (had >= kMaxHeadBytes + kMaxRequestBytes) break;
-            connection.in.resize(had + kReadChunk);
-            const ssize_t got = recv(socket, connection.in.data() + had, kReadChunk, 0);
-            connection.in.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
-            arrivingBytes += connection.in.size() - had;
-            if (got > 0) continue;
-            if (got == 0)
+        // A read that does not fill the chunk has taken all there was: the next comes when there is more.
+        for (ssize_t got = kReadChunk; got == kReadChunk;) {
+            const size_t room =
+                kMaxHeadBytes + kMaxRequestBytes - std::min(connection.in.size(), kMaxHeadBytes + kMaxRequestBytes);
+            if (room == 0) break;
+            got = recv(socket, chunk.data(), std::min(room, kReadChunk), 0);
+            if (got > 0) {
+                connection.in.append(chunk.data(), static_cast<size_t>(got));
+                arrivingBytes += static_cast<size_t>(got);
+                if (static_cast<size_t>(got) == room) break;
+            } else if (got == 0) {
                 ended = true;
-            else if (errno == EINTR)
-                continue;
-            else if (errno != EAGAIN && errno != EWOULDBLOCK)
+            } else if (errno == EINTR) {
+                got = kReadChunk;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 return Close(socket);
-            break;
+            }
         }
-        while (arrivingBytes > kMaxArrivingBytes && GiveUpOldestArriving(nullptr)) {
+        while (arrivingBytes > kMaxArrivingBytes && GiveUpOldestArriving()) {
             if (!connections.contains(socket)) return;
         }
 
@@ -446,7 +470,6 @@ struct HttpFront::Loop {
     void StopArriving(Connection& connection) {
         if (connection.phase != Phase::Arriving) return;
         arriving.erase(connection.serial);
-        if (--arrivingOf[connection.address] == 0) arrivingOf.erase(connection.address);
         arrivingBytes -= connection.in.size();
     }
 
@@ -467,49 +490,59 @@ struct HttpFront::Loop {
         for (Done& answer : taken) {
             const auto connection = connections.find(answer.socket);
             if (connection != connections.end() && connection->second.serial == answer.serial) {
-                Answer(answer.socket, std::move(answer.response));
+                Answer(answer.socket, std::move(answer.response), answer.sent);
             }
         }
     }
 
-    void Answer(int socket, Response response) {
+    // Sends what the socket takes now, from `sent` on, and then ends the sending; false if the client is gone.
+    static bool SendSome(int socket, const Response& out, size_t& sent) {
+        const size_t headBytes = out.head.size(), total = headBytes + out.body.size();
+        while (sent < total) {
+            const size_t inHead = std::min(sent, headBytes), inBody = sent - inHead;
+            iovec parts[] = {{const_cast<char*>(out.head.data()) + inHead, headBytes - inHead},
+                             {const_cast<char*>(out.body.data()) + inBody, out.body.size() - inBody}};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = 2;
+            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written > 0) {
+                sent += static_cast<size_t>(written);
+            } else if (written < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            }
+        }
+        shutdown(socket, SHUT_WR);
+        return true;
+    }
+
+    void Answer(int socket, Response response, size_t sent = 0) {
         Connection& connection = connections.at(socket);
-        const bool watched = connection.phase != Phase::Handled;
+        const int operation = connection.phase == Phase::Handled ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
         StopArriving(connection);
         std::string().swap(connection.in);
         connection.phase = Phase::Answering;
         connection.deadline = Clock::now() + kAnswerDeadline;
         connection.out = std::move(response);
-        Watch(socket, EPOLLOUT, watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
-        Send(socket);
+        connection.sent = sent;
+        Send(socket, operation);
     }
 
-    void Send(int socket) {
+    // `operation` watches the socket as it needs; none when it is watched for writing already.
+    void Send(int socket, std::optional<int> operation = std::nullopt) {
         Connection& connection = connections.at(socket);
-        const size_t headBytes = connection.out.head.size(), total = headBytes + connection.out.body.size();
-        while (connection.sent < total) {
-            const size_t inHead = std::min(connection.sent, headBytes), inBody = connection.sent - inHead;
-            iovec parts[] = {{connection.out.head.data() + inHead, headBytes - inHead},
-                             {connection.out.body.data() + inBody, connection.out.body.size() - inBody}};
-            msghdr message{};
-            message.msg_iov = parts;
-            message.msg_iovlen = 2;
-            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL);
-            if (written > 0) {
-                connection.sent += static_cast<size_t>(written);
-            } else if (written < 0 && errno == EINTR) {
-                continue;
-            } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                return;
-            } else {
-                return Close(socket);
-            }
+        const size_t total = connection.out.head.size() + connection.out.body.size();
+        if (connection.sent < total && !SendSome(socket, connection.out, connection.sent)) return Close(socket);
+        if (connection.sent < total) {
+            if (operation) Watch(socket, EPOLLOUT, *operation);
+            return;
         }
         connection.out = {};
-        shutdown(socket, SHUT_WR);
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
-        Watch(socket, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+        Watch(socket, EPOLLIN | EPOLLRDHUP, operation.value_or(EPOLL_CTL_MOD));
         Drain(socket);
     }
 
@@ -533,7 +566,9 @@ struct HttpFront::Loop {
     }
 
     void Close(int socket) {
-        StopArriving(connections.at(socket));
+        Connection& connection = connections.at(socket);
+        StopArriving(connection);
+        if (const auto held = heldBy.find(connection.address); --held->second == 0) heldBy.erase(held);
         connections.erase(socket);
         close(socket);
     }
@@ -542,11 +577,12 @@ struct HttpFront::Loop {
     const int listener;
     int epoll = -1;
     int wake = -1;
-    std::unordered_map<int, Connection> connections;     // By socket.
-    std::map<uint64_t, int> arriving;                    // The sockets still arriving, oldest first.
-    std::unordered_map<std::string, size_t> arrivingOf;  // By address.
+    std::unordered_map<int, Connection> connections;  // By socket.
+    std::map<uint64_t, int> arriving;                 // The sockets still arriving, oldest first.
+    std::unordered_map<std::string, size_t> heldBy;   // Connections, by address.
     size_t arrivingBytes = 0;
     uint64_t serials = 0;
+    std::vector<char> chunk = std::vector<char>(kReadChunk);  // What one read takes, before it joins its request.
 
     std::mutex mutex;
     std::condition_variable jobAdded;

@@ -139,6 +139,22 @@ TEST_F(HttpFrontTest, SlowClientsAreShedAndKeepNobodyWaiting) {
     EXPECT_TRUE(std::ranges::all_of(slow, [](auto& dribbler) { return dribbler->HungUp(); }));
 }
 
+TEST_F(HttpFrontTest, AnAddressThatKeepsItsAnsweredConnectionsOpenLocksNobodyOut) {
+    // Each is answered at once and then kept open without a word, more than the server holds in all.
+    std::vector<int> held;
+    for (int i = 0; i < 1000; ++i) {
+        held.push_back(Connected(front.Port(), "127.0.0.2"));
+        constexpr std::string_view kAsk = "GET /v1/time HTTP/1.1\r\n\r\n";
+        send(held.back(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(200ms);
+    for (const char* other : {"127.0.0.3", "127.0.0.2"}) {
+        EXPECT_THAT(Exchange(front.Port(), "GET /v1/time HTTP/1.1\r\n\r\n", other), testing::StartsWith("HTTP/1.1 200"))
+            << other;
+    }
+    for (const int socket : held) close(socket);
+}
+
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
     EXPECT_THROW(HttpFront(service, "127.0.0.1", front.Port()), std::runtime_error);
 
