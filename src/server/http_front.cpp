@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -373,17 +374,18 @@ struct HttpFront::Loop {
         return true;
     }
 
-    // The oldest connection of one address, or of any, that no worker has; false if there is none.
+    // A connection of one address, or of any, that no worker has: the oldest of those answered already, whose answers
+    // are sent, else the oldest arriving, else the oldest being answered. False if there is none.
     bool GiveUpOldestOf(const std::string* address) {
-        std::optional<std::pair<uint64_t, int>> oldest;
+        const auto rank = [](Phase phase) { return phase == Phase::Lingering ? 0 : phase == Phase::Arriving ? 1 : 2; };
+        std::optional<std::tuple<int, uint64_t, int>> first;
         for (const auto& [socket, connection] : connections) {
-            if (connection.phase != Phase::Handled && (!address || connection.address == *address) &&
-                (!oldest || connection.serial < oldest->first)) {
-                oldest.emplace(connection.serial, socket);
-            }
+            if (connection.phase == Phase::Handled || (address && connection.address != *address)) continue;
+            const std::tuple candidate{rank(connection.phase), connection.serial, socket};
+            if (!first || candidate < *first) first = candidate;
         }
-        if (oldest) Close(oldest->second);
-        return oldest.has_value();
+        if (first) Close(std::get<2>(*first));
+        return first.has_value();
     }
 
     const std::string* BiggestHolder() const {
