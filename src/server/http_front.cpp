@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -44,9 +45,10 @@ constexpr Clock::duration kAnswerDeadline = 10s;
 constexpr Clock::duration kLingering = 2s;
 constexpr size_t kMaxHeadBytes = 16 << 10;
 constexpr size_t kMaxConnections = 512;
-// Connections of one address that are still sending their request. An honest request arrives in a moment, so when an
-// address opens one more, its oldest is the one given up.
-constexpr size_t kMaxArrivingPerAddress = 64;
+// Connections of one address, whether its requests are arriving, being answered or answered. An honest request is over
+// in a moment, so when an address opens one more, its oldest is the one given up; and when every connection is taken,
+// the address that holds the most gives one up.
+constexpr size_t kMaxPerAddress = 64;
 // What all the requests still arriving may hold in memory together.
 constexpr size_t kMaxArrivingBytes = 64 << 20;
 constexpr size_t kReadChunk = 64 << 10;
@@ -82,6 +84,14 @@ std::string Lowercase(std::string_view text) {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     return lower;
+}
+
+// The characters that may name a header: no blank, and nothing that separates.
+bool IsToken(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -124,7 +134,13 @@ Head ReadHead(std::string_view text) {
         head.refusal.emplace(code, why);
         return head;
     };
-    const size_t lineEnd = text.find("\r\n");
+    // A lone CR or LF ends a line for some readers and not for others, so that each would see other headers.
+    for (size_t at = text.find_first_of(std::string_view("\r\n\0", 3)); at != std::string_view::npos;
+         at = text.find_first_of(std::string_view("\r\n\0", 3), at + 2)) {
+        if (!text.substr(at).starts_with("\r\n"))
+            return refuse(BackendCode::Malformed, "a line of the head is malformed");
+    }
+    const size_t lineEnd = std::min(text.find("\r\n"), text.size());
     const std::string_view requestLine = text.substr(0, lineEnd);
     const size_t firstSpace = requestLine.find(' '), lastSpace = requestLine.rfind(' ');
     if (firstSpace == std::string_view::npos || firstSpace == lastSpace ||
@@ -142,7 +158,7 @@ Head ReadHead(std::string_view text) {
         const std::string_view line = text.substr(start, end - start);
         start = end + 2;
         const size_t colon = line.find(':');
-        if (colon == std::string_view::npos || colon == 0 || line.front() == ' ' || line.front() == '\t') {
+        if (colon == std::string_view::npos || colon == 0 || !IsToken(line.substr(0, colon))) {
             return refuse(BackendCode::Malformed, "a header is malformed");
         }
         const std::string name = Lowercase(line.substr(0, colon));
@@ -150,10 +166,9 @@ Head ReadHead(std::string_view text) {
         if (name == "content-length") {
             size_t given = 0;
             const auto read = std::from_chars(value.data(), value.data() + value.size(), given);
-            if (value.empty() || read.ptr != value.data() + value.size() || (length && *length != given)) {
-                if (read.ec == std::errc::result_out_of_range) {
-                    return refuse(BackendCode::TooLarge, "the request is too large");
-                }
+            if (read.ec == std::errc::result_out_of_range)
+                return refuse(BackendCode::TooLarge, "the request is too large");
+            if (read.ec != std::errc() || read.ptr != value.data() + value.size() || (length && *length != given)) {
                 return refuse(BackendCode::Malformed, "the Content-Length is malformed");
             }
             length = given;
@@ -236,6 +251,7 @@ struct HttpFront::Loop {
         int socket;
         uint64_t serial;
         Response response;
+        size_t sent;  // What the worker could send at once.
     };
 
     Loop(BackendService& service, int listener) : service(service), listener(listener) {
@@ -285,8 +301,12 @@ struct HttpFront::Loop {
             jobs.pop_front();
             lock.unlock();
             Response response(service.Handle(job.request), job.withBody);
+            // Most answers fit in what the socket takes at once: they need not wait for the loop. The loop leaves a
+            // socket alone while a worker has it.
+            size_t sent = 0;
+            SendSome(job.socket, response, sent);
             lock.lock();
-            done.push_back({job.socket, job.serial, std::move(response)});
+            done.push_back({job.socket, job.serial, std::move(response), sent});
             lock.unlock();
             Wake();
         }
@@ -328,8 +348,10 @@ struct HttpFront::Loop {
                 return;  // No more for now, or out of descriptors until some close.
             }
             const std::string address = AddressOf(peer);
-            if (arrivingOf[address] >= kMaxArrivingPerAddress) GiveUpOldestArriving(&address);
-            if (connections.size() >= kMaxConnections && !GiveUpOldestArriving(nullptr)) {
+            const auto held = heldBy.find(address);
+            if ((held != heldBy.end() && held->second >= kMaxPerAddress && !GiveUpOldestOf(&address)) ||
+                (connections.size() >= kMaxConnections && !GiveUpOldestOf(BiggestHolder()) &&
+                 !GiveUpOldestOf(nullptr))) {
                 close(socket);
                 continue;
             }
@@ -340,20 +362,35 @@ struct HttpFront::Loop {
             connection.address = address;
             connection.deadline = Clock::now() + kRequestDeadline;
             arriving.emplace(connection.serial, socket);
-            ++arrivingOf[address];
+            ++heldBy[address];
             Watch(socket, EPOLLIN | EPOLLRDHUP);
         }
     }
 
-    // The oldest request still arriving, of one address or of any; false if there is none.
-    bool GiveUpOldestArriving(const std::string* address) {
-        for (const auto& [serial, socket] : arriving) {
-            if (!address || connections.at(socket).address == *address) {
-                Close(socket);
-                return true;
-            }
+    // The oldest request still arriving; false if there is none.
+    bool GiveUpOldestArriving() {
+        if (arriving.empty()) return false;
+        Close(arriving.begin()->second);
+        return true;
+    }
+
+    // A connection of one address, or of any, that no worker has: the oldest of those answered already, whose answers
+    // are sent, else the oldest arriving, else the oldest being answered. False if there is none.
+    bool GiveUpOldestOf(const std::string* address) {
+        const auto rank = [](Phase phase) { return phase == Phase::Lingering ? 0 : phase == Phase::Arriving ? 1 : 2; };
+        std::optional<std::tuple<int, uint64_t, int>> first;
+        for (const auto& [socket, connection] : connections) {
+            if (connection.phase == Phase::Handled || (address && connection.address != *address)) continue;
+            const std::tuple candidate{rank(connection.phase), connection.serial, socket};
+            if (!first || candidate < *first) first = candidate;
         }
-        return false;
+        if (first) Close(std::get<2>(*first));
+        return first.has_value();
+    }
+
+    const std::string* BiggestHolder() const {
+        const auto biggest = std::ranges::max_element(heldBy, {}, [](const auto& held) { return held.second; });
+        return biggest == heldBy.end() ? nullptr : &biggest->first;
     }
 
     void Serve(int socket, uint32_t events) {
@@ -369,32 +406,35 @@ struct HttpFront::Loop {
     void Receive(int socket) {
         Connection& connection = connections.at(socket);
         bool ended = false;
-        for (;;) {
-            const size_t had = connection.in.size();
-            if (had >= kMaxHeadBytes + kMaxRequestBytes) break;
-            connection.in.resize(had + kReadChunk);
-            const ssize_t got = recv(socket, connection.in.data() + had, kReadChunk, 0);
-            connection.in.resize(had + static_cast<size_t>(std::max<ssize_t>(got, 0)));
-            arrivingBytes += connection.in.size() - had;
-            if (got > 0) continue;
-            if (got == 0)
+        // A read that does not fill the chunk has taken all there was: the next comes when there is more.
+        for (ssize_t got = kReadChunk; got == kReadChunk;) {
+            const size_t room =
+                kMaxHeadBytes + kMaxRequestBytes - std::min(connection.in.size(), kMaxHeadBytes + kMaxRequestBytes);
+            if (room == 0) break;
+            got = recv(socket, chunk.data(), std::min(room, kReadChunk), 0);
+            if (got > 0) {
+                connection.in.append(chunk.data(), static_cast<size_t>(got));
+                arrivingBytes += static_cast<size_t>(got);
+                if (static_cast<size_t>(got) == room) break;
+            } else if (got == 0) {
                 ended = true;
-            else if (errno == EINTR)
-                continue;
-            else if (errno != EAGAIN && errno != EWOULDBLOCK)
+            } else if (errno == EINTR) {
+                got = kReadChunk;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 return Close(socket);
-            break;
+            }
         }
-        while (arrivingBytes > kMaxArrivingBytes && GiveUpOldestArriving(nullptr)) {
+        while (arrivingBytes > kMaxArrivingBytes && GiveUpOldestArriving()) {
             if (!connections.contains(socket)) return;
         }
 
         if (!connection.head) {
             const size_t end = connection.in.find("\r\n\r\n");
+            // One read may bring more than the head may have; the request would then never fit in what is read.
+            if (end == std::string::npos ? connection.in.size() > kMaxHeadBytes : end + 4 > kMaxHeadBytes) {
+                return Refuse(socket, {BackendCode::TooLarge, "the headers are too large"});
+            }
             if (end == std::string::npos) {
-                if (connection.in.size() > kMaxHeadBytes) {
-                    return Refuse(socket, {BackendCode::TooLarge, "the headers are too large"});
-                }
                 if (!ended) return;
                 if (connection.in.empty()) return Close(socket);
                 return Refuse(socket, {BackendCode::Malformed, "the request was cut short"});
@@ -432,7 +472,6 @@ struct HttpFront::Loop {
     void StopArriving(Connection& connection) {
         if (connection.phase != Phase::Arriving) return;
         arriving.erase(connection.serial);
-        if (--arrivingOf[connection.address] == 0) arrivingOf.erase(connection.address);
         arrivingBytes -= connection.in.size();
     }
 
@@ -453,49 +492,59 @@ struct HttpFront::Loop {
         for (Done& answer : taken) {
             const auto connection = connections.find(answer.socket);
             if (connection != connections.end() && connection->second.serial == answer.serial) {
-                Answer(answer.socket, std::move(answer.response));
+                Answer(answer.socket, std::move(answer.response), answer.sent);
             }
         }
     }
 
-    void Answer(int socket, Response response) {
+    // Sends what the socket takes now, from `sent` on, and then ends the sending; false if the client is gone.
+    static bool SendSome(int socket, const Response& out, size_t& sent) {
+        const size_t headBytes = out.head.size(), total = headBytes + out.body.size();
+        while (sent < total) {
+            const size_t inHead = std::min(sent, headBytes), inBody = sent - inHead;
+            iovec parts[] = {{const_cast<char*>(out.head.data()) + inHead, headBytes - inHead},
+                             {const_cast<char*>(out.body.data()) + inBody, out.body.size() - inBody}};
+            msghdr message{};
+            message.msg_iov = parts;
+            message.msg_iovlen = 2;
+            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (written > 0) {
+                sent += static_cast<size_t>(written);
+            } else if (written < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+            }
+        }
+        shutdown(socket, SHUT_WR);
+        return true;
+    }
+
+    void Answer(int socket, Response response, size_t sent = 0) {
         Connection& connection = connections.at(socket);
-        const bool watched = connection.phase != Phase::Handled;
+        const int operation = connection.phase == Phase::Handled ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
         StopArriving(connection);
         std::string().swap(connection.in);
         connection.phase = Phase::Answering;
         connection.deadline = Clock::now() + kAnswerDeadline;
         connection.out = std::move(response);
-        Watch(socket, EPOLLOUT, watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
-        Send(socket);
+        connection.sent = sent;
+        Send(socket, operation);
     }
 
-    void Send(int socket) {
+    // `operation` watches the socket as it needs; none when it is watched for writing already.
+    void Send(int socket, std::optional<int> operation = std::nullopt) {
         Connection& connection = connections.at(socket);
-        const size_t headBytes = connection.out.head.size(), total = headBytes + connection.out.body.size();
-        while (connection.sent < total) {
-            const size_t inHead = std::min(connection.sent, headBytes), inBody = connection.sent - inHead;
-            iovec parts[] = {{connection.out.head.data() + inHead, headBytes - inHead},
-                             {connection.out.body.data() + inBody, connection.out.body.size() - inBody}};
-            msghdr message{};
-            message.msg_iov = parts;
-            message.msg_iovlen = 2;
-            const ssize_t written = sendmsg(socket, &message, MSG_NOSIGNAL);
-            if (written > 0) {
-                connection.sent += static_cast<size_t>(written);
-            } else if (written < 0 && errno == EINTR) {
-                continue;
-            } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-                return;
-            } else {
-                return Close(socket);
-            }
+        const size_t total = connection.out.head.size() + connection.out.body.size();
+        if (connection.sent < total && !SendSome(socket, connection.out, connection.sent)) return Close(socket);
+        if (connection.sent < total) {
+            if (operation) Watch(socket, EPOLLOUT, *operation);
+            return;
         }
         connection.out = {};
-        shutdown(socket, SHUT_WR);
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
-        Watch(socket, EPOLLIN | EPOLLRDHUP, EPOLL_CTL_MOD);
+        Watch(socket, EPOLLIN | EPOLLRDHUP, operation.value_or(EPOLL_CTL_MOD));
         Drain(socket);
     }
 
@@ -519,7 +568,9 @@ struct HttpFront::Loop {
     }
 
     void Close(int socket) {
-        StopArriving(connections.at(socket));
+        Connection& connection = connections.at(socket);
+        StopArriving(connection);
+        if (const auto held = heldBy.find(connection.address); --held->second == 0) heldBy.erase(held);
         connections.erase(socket);
         close(socket);
     }
@@ -528,11 +579,12 @@ struct HttpFront::Loop {
     const int listener;
     int epoll = -1;
     int wake = -1;
-    std::unordered_map<int, Connection> connections;     // By socket.
-    std::map<uint64_t, int> arriving;                    // The sockets still arriving, oldest first.
-    std::unordered_map<std::string, size_t> arrivingOf;  // By address.
+    std::unordered_map<int, Connection> connections;  // By socket.
+    std::map<uint64_t, int> arriving;                 // The sockets still arriving, oldest first.
+    std::unordered_map<std::string, size_t> heldBy;   // Connections, by address.
     size_t arrivingBytes = 0;
     uint64_t serials = 0;
+    std::vector<char> chunk = std::vector<char>(kReadChunk);  // What one read takes, before it joins its request.
 
     std::mutex mutex;
     std::condition_variable jobAdded;

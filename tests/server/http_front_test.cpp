@@ -1,6 +1,7 @@
 #include "server/http_front.h"
 
-#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -46,6 +47,57 @@ TEST_F(HttpFrontTest, AnAnswerIsAlwaysWholeWhateverRangeIsAskedFor) {
     }
 }
 
+// A connection from any address of the loopback network, 127.0.0.1 by default.
+int Connected(int port, const char* from = "127.0.0.1") {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &address.sin_addr);
+    EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << from;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    return socket;
+}
+
+// All that the server sends until it hangs up, or until two seconds have passed.
+std::string Exchange(int port, std::string_view request, const char* from = "127.0.0.1") {
+    const int socket = Connected(port, from);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    char buffer[4096];
+    for (pollfd wanted{socket, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) break;
+        answer.append(buffer, static_cast<size_t>(got));
+    }
+    close(socket);
+    return answer;
+}
+
+TEST_F(HttpFrontTest, AHeadIsReadOneWayOnlyAndWithinItsBounds) {
+    const std::string tooLong = "POST /v1/login/device HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n";
+    const struct {
+        std::string request;
+        const char* answer;  // The start of the status line and the code.
+    } cases[] = {
+        {"GET /v1/time HTTP/1.0\r\n\r\n", "HTTP/1.1 200"},
+        {tooLong + "\r\n", "HTTP/1.1 413"},
+        {tooLong + "Content-Length: 0\r\n\r\n", "HTTP/1.1 413"},
+        {"GET /v1/time HTTP/1.1\r\nX-A: 1\nContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
+        {"GET /v1/time HTTP/1.1\r\nX-A: 1\rContent-Length: 5\r\n\r\nhello", "HTTP/1.1 400"},
+        {"POST /v1/login/device HTTP/1.1\r\nContent-Length : 2\r\n\r\n{}", "HTTP/1.1 400"},
+        {"POST /v1/login/device HTTP/1.1\r\nContent-Length: -2\r\n\r\n{}", "HTTP/1.1 400"},
+        {"POST /v1/login/device HTTP/1.1\r\nContent-Length: 2\r\nTransfer-Encoding: chunked\r\n\r\n{}", "HTTP/1.1 400"},
+        {"GET /v1/time HTTP/1.1\r\nX-A: 1\r\n folded\r\n\r\n", "HTTP/1.1 400"},
+        // In one piece, so that the end of the head is there to be found.
+        {"GET /v1/time HTTP/1.1\r\nX-A: " + std::string(20 << 10, 'a') + "\r\n\r\n", "HTTP/1.1 413"},
+    };
+    for (const auto& [request, answer] : cases) {
+        EXPECT_THAT(Exchange(front.Port(), request), testing::StartsWith(answer)) << request.substr(0, 120);
+    }
+}
+
 // A client that sends its request a little at a time.
 class Dribbler {
 public:
@@ -85,6 +137,22 @@ TEST_F(HttpFrontTest, SlowClientsAreShedAndKeepNobodyWaiting) {
     }
     // An address holds only so many requests arriving at once, and none past the deadline.
     EXPECT_TRUE(std::ranges::all_of(slow, [](auto& dribbler) { return dribbler->HungUp(); }));
+}
+
+TEST_F(HttpFrontTest, AnAddressThatKeepsItsAnsweredConnectionsOpenLocksNobodyOut) {
+    // Each is answered at once and then kept open without a word, more than the server holds in all.
+    std::vector<int> held;
+    for (int i = 0; i < 1000; ++i) {
+        held.push_back(Connected(front.Port(), "127.0.0.2"));
+        constexpr std::string_view kAsk = "GET /v1/time HTTP/1.1\r\n\r\n";
+        send(held.back(), kAsk.data(), kAsk.size(), MSG_NOSIGNAL);
+    }
+    std::this_thread::sleep_for(200ms);
+    for (const char* other : {"127.0.0.3", "127.0.0.2"}) {
+        EXPECT_THAT(Exchange(front.Port(), "GET /v1/time HTTP/1.1\r\n\r\n", other), testing::StartsWith("HTTP/1.1 200"))
+            << other;
+    }
+    for (const int socket : held) close(socket);
 }
 
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
