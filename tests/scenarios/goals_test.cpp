@@ -1,5 +1,7 @@
+#include "core/localization_manager.h"
 #include "data/data_table_manager.h"
 #include "driver/players.h"
+#include "engine/ui/label.h"
 #include "meta/goals/achievement_manager.h"
 #include "meta/goals/daily_mission_manager.h"
 #include "support/game_test.h"
@@ -8,6 +10,7 @@ namespace mirelo {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Goals : public GameTest {
 protected:
@@ -69,6 +72,34 @@ TEST_F(Goals, ASeriesEndsAtItsLastLevel) {
     EXPECT_EQ(game.Text("AchievmentSlot[7]/Label_Name"), TextOf("achievement_allcomplete"));
     EXPECT_FALSE(game.Shown("AchievementPopup/Button_Claim"));
     EXPECT_FALSE(game.Shown("LobbyNoti_Achievement"));
+}
+
+// The progress is written "{0}/{1}" with plain figures, and the name above it writes its target the same way.
+TEST_F(Goals, ANameWritesItsTargetAsItsProgressDoesInEveryLanguage) {
+    constexpr int kKills = AchievementSeriesBase(4);
+    user().SetAchievementLevel({{kKills, 262}});
+    ASSERT_EQ(tables().AchievementTableDic[kKills + 262].parameter0, 8800);
+    user().SetAchMonsterKillCount(8400);
+    game.Start();
+    bool sawThousands = false;
+    for (const char* language : {"English", "Korean", "Japanese", "Chinese (Traditional)"}) {
+        LocalizationManager::SetLanguageChange(language);
+        game.Press("Button_Achievement");
+        const std::vector<Node*> names = game.FindAll("AchievmentSlot/Label_Name");
+        const std::vector<Node*> progresses = game.FindAll("AchievmentSlot/Label_Progress");
+        ASSERT_EQ(names.size(), progresses.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string name = names[i]->Get<Label>()->Text(), progress = progresses[i]->Get<Label>()->Text();
+            const size_t slash = progress.find('/');
+            if (slash == std::string::npos) continue;
+            const std::string target = progress.substr(slash + 1);
+            sawThousands |= target.size() > 3;
+            EXPECT_THAT(name, HasSubstr(target)) << language << ": " << name << " over " << progress;
+        }
+        game.Back();
+    }
+    LocalizationManager::SetLanguageChange("English");
+    EXPECT_TRUE(sawThousands);
 }
 
 TEST_F(Goals, AMissionStopsAtItsTargetAndPaysOnce) {

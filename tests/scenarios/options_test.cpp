@@ -161,6 +161,7 @@ TEST_F(Options, ANameIsChosenOnceAndShowsEverywhere) {
     game.Type("x");
     game.Wait(0.1);
     EXPECT_EQ(input.Text(), "Taken!x");
+    EXPECT_EQ(game.Text("NameInput"), "Taken!x");  // what the driver reads is the field's words, not its hint
 
     Submit("Hero7");
     EXPECT_EQ(Toast(), TextOf("message_nicknamesuccess"));

@@ -165,6 +165,38 @@ TEST_P(Layout, EverySkillsNameStandsClearOfTheSmallButtonsBesideIt) {
     }
 }
 
+// The side buttons' captions are their screens' full names: at either height and in every language each is drawn at
+// its own size, without shrinking, and whole on the screen.
+class SideButtons : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    SideButtons() : GameTest({.size = GetParam()}) {
+        game.Login();
+        BecomePlayer("late");
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, SideButtons, testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}),
+                         [](const auto& info) { return std::to_string(info.param.y); });
+
+TEST_P(SideButtons, SayTheirFullNamesWithoutShrinkingInEveryLanguage) {
+    game.Start();
+    const Rect screen = MainScene::Instance().node().Parent()->CanvasRect();
+    for (const char* language : {"English", "Korean", "Japanese", "Chinese (Traditional)"}) {
+        Localization::Instance().SetLanguage(language);
+        game.Wait(0.02);
+        for (const char* button : {"Button_DailyMission", "Button_Achievement", "Button_Book", "Button_Ranking",
+                                   "Button_Buff", "Button_PlayTimeReward", "Button_Pass", "Button_PiggyBank"}) {
+            Label& label = *game.Require(button).GetInChildren<Label>();
+            const Vec2 fitted = label.FittedSizeAndWidth();
+            const float centre = label.node().CanvasRect().Centre().x;
+            EXPECT_EQ(fitted.x, label.Style().size) << language << ": " << label.Text();
+            EXPECT_GE(centre - fitted.y / 2, screen.min.x) << language << ": " << label.Text();
+            EXPECT_LE(centre + fitted.y / 2, screen.max.x) << language << ": " << label.Text();
+        }
+    }
+    Localization::Instance().SetLanguage("English");
+}
+
 using Bubbles = GameTest;
 
 // Japanese and Chinese may break between almost any two characters, so greedy lines could leave one on its own.

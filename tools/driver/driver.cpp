@@ -236,7 +236,10 @@ Node& Driver::Require(std::string_view path) const {
 }
 
 std::string Driver::Text(std::string_view path) const {
-    const Label* label = Require(path).GetInChildren<Label>();
+    const Node& node = Require(path);
+    // A field's own words, not its hint, which is the first label inside it.
+    if (const InputField* field = node.Get<InputField>()) return field->Text();
+    const Label* label = node.GetInChildren<Label>();
     if (!label) throw std::runtime_error(fmt::format("'{}' has no text", path));
     return label->Text();
 }
