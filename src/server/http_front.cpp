@@ -57,6 +57,9 @@ constexpr std::string_view kViaProxy = "via ";
 // What all the requests still arriving may hold in memory together.
 constexpr size_t kMaxArrivingBytes = 64 << 20;
 constexpr size_t kReadChunk = 64 << 10;
+// What the system holds of an answer for its client. Left to itself it would grow to megabytes for each connection,
+// beyond any bound of ours; this much still sends a whole save within a second or two over a slow link.
+constexpr int kSendBuffer = 256 << 10;
 
 const char* ReasonOf(int status) {
     switch (status) {
@@ -279,7 +282,8 @@ struct HttpFront::Loop {
         std::optional<Head> head;
         size_t headBytes = 0;
         Response out;
-        size_t sent = 0;  // Of the head and then the body.
+        size_t sent = 0;     // Of the head and then the body.
+        size_t waiting = 0;  // What the answer holds, while it waits for the client to take it.
     };
 
     struct Job {
@@ -296,8 +300,8 @@ struct HttpFront::Loop {
         size_t sent;  // What the worker could send at once.
     };
 
-    Loop(BackendService& service, int listener, std::vector<in6_addr> trusted)
-        : service(service), listener(listener), trusted(std::move(trusted)) {
+    Loop(BackendService& service, int listener, std::vector<in6_addr> trusted, size_t maxWaitingBytes)
+        : service(service), listener(listener), trusted(std::move(trusted)), maxWaitingBytes(maxWaitingBytes) {
         epoll = epoll_create1(EPOLL_CLOEXEC);
         wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         Watch(listener, EPOLLIN);
@@ -402,6 +406,7 @@ struct HttpFront::Loop {
             }
             const int yes = 1;
             setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             Connection& connection = connections[socket];
             connection.serial = ++serials;
             connection.address = address;
@@ -607,14 +612,40 @@ struct HttpFront::Loop {
         const size_t total = connection.out.head.size() + connection.out.body.size();
         if (connection.sent < total && !SendSome(socket, connection.out, connection.sent)) return Close(socket);
         if (connection.sent < total) {
-            if (operation) Watch(socket, EPOLLOUT, *operation);
+            if (operation) {
+                Watch(socket, EPOLLOUT, *operation);
+                Wait(socket);
+            }
             return;
         }
+        StopWaiting(connection);
         connection.out = {};
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
         Watch(socket, EPOLLIN | EPOLLRDHUP, operation.value_or(EPOLL_CTL_MOD));
         Drain(socket);
+    }
+
+    // An answer is sent only when its work is on disk: giving up a client that is slow to take it loses nothing.
+    void Wait(int socket) {
+        Connection& connection = connections.at(socket);
+        connection.waiting = connection.out.head.size() + connection.out.body.size();
+        waiting.emplace(connection.serial, socket);
+        waitingBytes += connection.waiting;
+        while (waitingBytes > maxWaitingBytes) {
+            // At once, so that the system too lets go of what it holds for the client.
+            const int oldest = waiting.begin()->second;
+            const linger abort{1, 0};
+            setsockopt(oldest, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            Close(oldest);
+        }
+    }
+
+    void StopWaiting(Connection& connection) {
+        if (connection.waiting == 0) return;
+        waiting.erase(connection.serial);
+        waitingBytes -= connection.waiting;
+        connection.waiting = 0;
     }
 
     void Drain(int socket) {
@@ -639,6 +670,7 @@ struct HttpFront::Loop {
     void Close(int socket) {
         Connection& connection = connections.at(socket);
         StopArriving(connection);
+        StopWaiting(connection);
         Release(connection.address);
         connections.erase(socket);
         close(socket);
@@ -651,12 +683,15 @@ struct HttpFront::Loop {
     BackendService& service;
     const int listener;
     const std::vector<in6_addr> trusted;  // None: any on loopback.
+    const size_t maxWaitingBytes;
     int epoll = -1;
     int wake = -1;
     std::unordered_map<int, Connection> connections;  // By socket.
     std::map<uint64_t, int> arriving;                 // The sockets still arriving, oldest first.
     std::unordered_map<std::string, size_t> heldBy;   // Connections, by address.
     size_t arrivingBytes = 0;
+    std::map<uint64_t, int> waiting;  // The sockets whose answers wait for their clients, oldest first.
+    size_t waitingBytes = 0;
     uint64_t serials = 0;
     std::vector<char> chunk = std::vector<char>(kReadChunk);  // What one read takes, before it joins its request.
 
@@ -680,7 +715,7 @@ HttpFront::HttpFront(BackendService& service, const std::string& host, int port,
     const int listener = Listening(host, port);
     if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}", Url()));
     this->port = PortOf(listener);
-    loop = std::make_unique<Loop>(service, listener, std::move(trusted));
+    loop = std::make_unique<Loop>(service, listener, std::move(trusted), options.maxWaitingBytes);
 }
 
 HttpFront::~HttpFront() = default;

@@ -13,6 +13,8 @@ class BackendService;
 struct HttpFrontOptions {
     // The proxies whose X-Forwarded-For names the client, as numeric addresses; none means any on loopback.
     std::vector<std::string> trustedProxies;
+    // What the answers that clients are slow to take may hold in memory together.
+    size_t maxWaitingBytes = size_t{256} << 20;
 };
 
 // One thread waits on every connection and reads each request whole before a worker takes it, so a client that is slow

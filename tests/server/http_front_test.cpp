@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "server/backend_service.h"
+#include "server/message.h"
 #include "support/temp_directory.h"
 
 namespace mirelo {
@@ -243,6 +244,55 @@ TEST_F(HttpFrontTest, ATrustedProxyHoldsConnectionsForEachOfItsClientsApart) {
     EXPECT_THAT(Exchange(proxied.Port(), "GET /v1/time HTTP/1.1\r\n\r\n", "127.0.0.2"),
                 testing::StartsWith("HTTP/1.1 200"));
     for (const int socket : silent) close(socket);
+}
+
+TEST_F(HttpFrontTest, AnswersWaitingForSlowReadersHoldOnlySoMuchInAll) {
+    constexpr size_t kBound = 4 << 20;
+    const HttpFront bounded(service, "127.0.0.1", 0, {.maxWaitingBytes = kBound});
+    httplib::Client visitor(bounded.Url());
+    const auto login =
+        visitor.Post(api::kDeviceLogin, message::Json{{"id", "reader"}, {"secret", std::string(32, 's')}}.dump(),
+                     "application/json");
+    ASSERT_TRUE(login);
+    const std::string token = message::Json::parse(login->body).at("token");
+    const message::Json save = {{"entries", {{"A", std::string(600'000, 'a')}, {"B", std::string(600'000, 'b')}}}};
+    const auto saved =
+        visitor.Post(api::kPlayerData, {{"Authorization", "Bearer " + token}}, save.dump(), "application/json");
+    ASSERT_TRUE(saved && saved->status == 200);
+
+    // Readers that take almost nothing for now, one after another: each answer waits almost whole, and three fit.
+    std::vector<int> readers;
+    const std::string ask = fmt::format("GET /v1/data HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", token);
+    for (int i = 0; i < 8; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int little = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(bounded.Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(socket, ask.data(), ask.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+        std::this_thread::sleep_for(100ms);
+    }
+    // The oldest were given up; the rest are whole.
+    std::vector<bool> whole;
+    for (const int socket : readers) {
+        std::string answer;
+        char buffer[65536];
+        for (pollfd wanted{socket, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
+            const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            answer.append(buffer, static_cast<size_t>(got));
+        }
+        close(socket);
+        const size_t headEnd = answer.find("\r\n\r\n"), length = answer.find("Content-Length: ");
+        whole.push_back(headEnd != std::string::npos && length < headEnd &&
+                        answer.size() == headEnd + 4 + std::stoul(answer.substr(length + 16)) &&
+                        answer.size() > 1'200'000);
+    }
+    EXPECT_THAT(whole, testing::ElementsAre(false, false, false, false, false, true, true, true));
 }
 
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
