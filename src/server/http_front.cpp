@@ -721,6 +721,8 @@ HttpFront::HttpFront(BackendService& service, const std::string& host, int port,
 HttpFront::~HttpFront() = default;
 
 std::string HttpFront::Url() const {
+    // An IPv6 address is written in brackets, so that its colons are not taken for the port's.
+    if (host.find(':') != std::string::npos) return fmt::format("http://[{}]:{}", host, port);
     return fmt::format("http://{}:{}", host, port);
 }
 

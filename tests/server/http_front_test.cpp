@@ -295,6 +295,19 @@ TEST_F(HttpFrontTest, AnswersWaitingForSlowReadersHoldOnlySoMuchInAll) {
     EXPECT_THAT(whole, testing::ElementsAre(false, false, false, false, false, true, true, true));
 }
 
+TEST_F(HttpFrontTest, AnIpv6HostIsWrittenInBrackets) {
+    std::optional<HttpFront> onIpv6;
+    try {
+        onIpv6.emplace(service, "::1");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "this machine has no IPv6 loopback";
+    }
+    EXPECT_EQ(onIpv6->Url(), fmt::format("http://[::1]:{}", onIpv6->Port()));
+    const httplib::Result answer = httplib::Client(onIpv6->Url()).Get(api::kTime);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+}
+
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
     EXPECT_THROW(HttpFront(service, "127.0.0.1", front.Port()), std::runtime_error);
 
