@@ -250,9 +250,6 @@ int Listening(const std::string& host, int port) {
         // Free again at once after a restart; unlike SO_REUSEPORT, it lets no second server share the port.
         const int yes = 1;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        // Each connection takes these from the listener.
-        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        setsockopt(listener, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
         if (bind(listener, option->ai_addr, option->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
             close(listener);
             listener = -1;
@@ -290,7 +287,6 @@ struct HttpFront::Loop {
         // Each watch hears of one event, so that a socket is not heard of while a worker has it: `armed` until then.
         bool watched = false;
         bool armed = false;
-        bool heard = false;  // While a worker has it, after the worker has watched it again.
     };
 
     struct Job {
@@ -298,7 +294,6 @@ struct HttpFront::Loop {
         uint64_t serial;
         ApiRequest request;
         bool withBody;
-        bool watched;
     };
 
     struct Done {
@@ -356,7 +351,7 @@ struct HttpFront::Loop {
         [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
     }
 
-    // --- The workers: they touch a socket only to send an answer and to watch it again.
+    // --- The workers: they never touch a socket.
 
     void Work() {
         for (;;) {
@@ -365,22 +360,19 @@ struct HttpFront::Loop {
             if (jobs.empty()) return;
             Job job = std::move(jobs.front());
             jobs.pop_front();
-            // The loop wakes only the first worker of those that a burst of requests needs, and each wakes the next.
-            const bool more = !jobs.empty();
             lock.unlock();
-            if (more) jobAdded.notify_one();
             Response response(service.Handle(job.request), job.withBody);
             // Most answers fit in what the socket takes at once: they need not wait for the loop. The loop leaves a
-            // socket alone while a worker has it, and never closes it, so the worker watches it for what comes next,
-            // before it hands the answer back: the loop takes it at its next event, without a wake of its own.
+            // socket alone while a worker has it.
             size_t sent = 0;
-            const bool whole =
-                SendSome(job.socket, response, sent) && sent == response.head.size() + response.body.size();
-            Watch(job.socket, (whole ? EPOLLIN | EPOLLRDHUP : EPOLLOUT) | EPOLLONESHOT,
-                  job.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
-            const std::lock_guard answers(doneMutex);
+            SendSome(job.socket, response, sent);
+            lock.lock();
             done.push_back({job.socket, job.serial, std::move(response), sent});
-            answersWaiting = true;
+            // One wake for all the answers that come before the loop takes them.
+            const bool waking = !wakeSent;
+            wakeSent = true;
+            lock.unlock();
+            if (waking) Wake();
         }
     }
 
@@ -397,13 +389,11 @@ struct HttpFront::Loop {
                 if (socket == listener) {
                     AcceptAll();
                 } else if (socket == wake) {
-                    uint64_t ignored = 0;
-                    [[maybe_unused]] const ssize_t got = read(wake, &ignored, sizeof ignored);
+                    TakeAnswers();
                 } else if (connections.contains(socket)) {
                     Serve(socket, events[i].events);
                 }
             }
-            if (answersWaiting) TakeAnswers();
             if (const Clock::time_point now = Clock::now(); now - lastSweep >= 100ms) {
                 lastSweep = now;
                 Sweep(now);
@@ -423,15 +413,17 @@ struct HttpFront::Loop {
             }
             const bool viaProxy = Trusts(peer);
             const std::string address = viaProxy ? fmt::format("{}{}", kViaProxy, AddressOf(peer)) : AddressOf(peer);
-            const size_t bound = viaProxy ? kMaxThroughProxy : kMaxPerAddress;
-            // A connection whose answer a worker has sent is the first to give up, once the loop has taken it.
-            if (answersWaiting && (HeldBy(address) >= bound || connections.size() >= kMaxConnections)) TakeAnswers();
-            if ((HeldBy(address) >= bound && !GiveUpOldestOf(&address)) ||
+            const auto held = heldBy.find(address);
+            if ((held != heldBy.end() && held->second >= (viaProxy ? kMaxThroughProxy : kMaxPerAddress) &&
+                 !GiveUpOldestOf(&address)) ||
                 (connections.size() >= kMaxConnections && !GiveUpOldestOf(BiggestHolder()) &&
                  !GiveUpOldestOf(nullptr))) {
                 close(socket);
                 continue;
             }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             Connection& connection = connections[socket];
             connection.serial = ++serials;
             connection.address = address;
@@ -463,8 +455,7 @@ struct HttpFront::Loop {
         Release(connection.address);
         connection.address = client;
         connection.viaProxy = false;
-        if (++heldBy[client] > kMaxPerAddress && answersWaiting) TakeAnswers();
-        if (HeldBy(client) > kMaxPerAddress) GiveUpOldestOf(&client);
+        if (++heldBy[client] > kMaxPerAddress) GiveUpOldestOf(&client);
         return connections.contains(socket);
     }
 
@@ -496,10 +487,6 @@ struct HttpFront::Loop {
 
     void Serve(int socket, uint32_t events) {
         Connection& connection = connections.at(socket);
-        if (connection.phase == Phase::Handled) {
-            connection.heard = true;  // Its answer is on its way.
-            return;
-        }
         connection.armed = false;
         if (connection.phase == Phase::Answering) {
             if (events & (EPOLLERR | EPOLLHUP)) return Close(socket);
@@ -568,17 +555,14 @@ struct HttpFront::Loop {
         std::string body = connection.in.substr(connection.headBytes, head.bodyBytes);
         std::string().swap(connection.in);
         const std::string method = head.method == "HEAD" ? "GET" : head.method;
-        bool first = false;
         {
             const std::lock_guard lock(mutex);
-            first = jobs.empty();
             jobs.push_back({socket,
                             connection.serial,
                             {method, head.path, head.token, std::move(body), connection.address},
-                            head.method != "HEAD",
-                            connection.watched});
+                            head.method != "HEAD"});
         }
-        if (first) jobAdded.notify_one();
+        jobAdded.notify_one();
     }
 
     void StopArriving(Connection& connection) {
@@ -594,17 +578,17 @@ struct HttpFront::Loop {
     }
 
     void TakeAnswers() {
+        uint64_t ignored = 0;
+        [[maybe_unused]] const ssize_t got = read(wake, &ignored, sizeof ignored);
         std::deque<Done> taken;
         {
-            const std::lock_guard lock(doneMutex);
+            const std::lock_guard lock(mutex);
             taken.swap(done);
-            answersWaiting = false;
+            wakeSent = false;
         }
         for (Done& answer : taken) {
             const auto connection = connections.find(answer.socket);
             if (connection != connections.end() && connection->second.serial == answer.serial) {
-                connection->second.watched = true;
-                connection->second.armed = !std::exchange(connection->second.heard, false);
                 Answer(answer.socket, std::move(answer.response), answer.sent);
                 Rearm(answer.socket);
             }
@@ -658,7 +642,7 @@ struct HttpFront::Loop {
         connection.out = {};
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
-        if (!connection.armed) Drain(socket);  // Else it is heard of when there is something to read.
+        Drain(socket);
     }
 
     // An answer is sent only when its work is on disk: giving up a client that is slow to take it loses nothing.
@@ -711,11 +695,6 @@ struct HttpFront::Loop {
         close(socket);
     }
 
-    size_t HeldBy(const std::string& address) const {
-        const auto held = heldBy.find(address);
-        return held == heldBy.end() ? 0 : held->second;
-    }
-
     void Release(const std::string& address) {
         if (const auto held = heldBy.find(address); --held->second == 0) heldBy.erase(held);
     }
@@ -735,13 +714,11 @@ struct HttpFront::Loop {
     uint64_t serials = 0;
     std::vector<char> chunk = std::vector<char>(kReadChunk);  // What one read takes, before it joins its request.
 
-    // Apart, so that a worker handing back an answer keeps none from taking a job.
     std::mutex mutex;
     std::condition_variable jobAdded;
     std::deque<Job> jobs;
-    std::mutex doneMutex;
     std::deque<Done> done;
-    std::atomic<bool> answersWaiting = false;
+    bool wakeSent = false;  // Since the loop last took the answers.
     std::atomic<bool> stopping = false;
     std::vector<std::thread> workers;
     std::thread thread;
