@@ -284,9 +284,6 @@ struct HttpFront::Loop {
         Response out;
         size_t sent = 0;     // Of the head and then the body.
         size_t waiting = 0;  // What the answer holds, while it waits for the client to take it.
-        // Each watch hears of one event, so that a socket is not heard of while a worker has it: `armed` until then.
-        bool watched = false;
-        bool armed = false;
     };
 
     struct Job {
@@ -335,17 +332,6 @@ struct HttpFront::Loop {
         epoll_ctl(epoll, operation, socket, &event);
     }
 
-    // Watches a connection for what its phase waits for, unless a worker has it or it is watched already.
-    void Rearm(int socket) {
-        const auto found = connections.find(socket);
-        if (found == connections.end()) return;
-        Connection& connection = found->second;
-        if (connection.phase == Phase::Handled || connection.armed) return;
-        const uint32_t events = connection.phase == Phase::Answering ? EPOLLOUT : EPOLLIN | EPOLLRDHUP;
-        Watch(socket, events | EPOLLONESHOT, connection.watched ? EPOLL_CTL_MOD : EPOLL_CTL_ADD);
-        connection.watched = connection.armed = true;
-    }
-
     void Wake() {
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
@@ -368,11 +354,8 @@ struct HttpFront::Loop {
             SendSome(job.socket, response, sent);
             lock.lock();
             done.push_back({job.socket, job.serial, std::move(response), sent});
-            // One wake for all the answers that come before the loop takes them.
-            const bool waking = !wakeSent;
-            wakeSent = true;
             lock.unlock();
-            if (waking) Wake();
+            Wake();
         }
     }
 
@@ -431,9 +414,7 @@ struct HttpFront::Loop {
             connection.deadline = Clock::now() + kRequestDeadline;
             arriving.emplace(connection.serial, socket);
             ++heldBy[address];
-            // The request is often there already.
-            Receive(socket);
-            Rearm(socket);
+            Watch(socket, EPOLLIN | EPOLLRDHUP);
         }
     }
 
@@ -487,16 +468,12 @@ struct HttpFront::Loop {
 
     void Serve(int socket, uint32_t events) {
         Connection& connection = connections.at(socket);
-        connection.armed = false;
         if (connection.phase == Phase::Answering) {
             if (events & (EPOLLERR | EPOLLHUP)) return Close(socket);
-            Send(socket);
-        } else if (connection.phase == Phase::Lingering) {
-            Drain(socket);
-        } else if (connection.phase == Phase::Arriving) {
-            Receive(socket);
+            return Send(socket);
         }
-        Rearm(socket);
+        if (connection.phase == Phase::Lingering) return Drain(socket);
+        if (connection.phase == Phase::Arriving) Receive(socket);
     }
 
     void Receive(int socket) {
@@ -552,6 +529,7 @@ struct HttpFront::Loop {
         }
         StopArriving(connection);
         connection.phase = Phase::Handled;
+        epoll_ctl(epoll, EPOLL_CTL_DEL, socket, nullptr);  // Not to hear, again and again, of a client that hung up.
         std::string body = connection.in.substr(connection.headBytes, head.bodyBytes);
         std::string().swap(connection.in);
         const std::string method = head.method == "HEAD" ? "GET" : head.method;
@@ -584,13 +562,11 @@ struct HttpFront::Loop {
         {
             const std::lock_guard lock(mutex);
             taken.swap(done);
-            wakeSent = false;
         }
         for (Done& answer : taken) {
             const auto connection = connections.find(answer.socket);
             if (connection != connections.end() && connection->second.serial == answer.serial) {
                 Answer(answer.socket, std::move(answer.response), answer.sent);
-                Rearm(answer.socket);
             }
         }
     }
@@ -618,30 +594,35 @@ struct HttpFront::Loop {
         return true;
     }
 
-    // The caller watches the socket again afterwards.
     void Answer(int socket, Response response, size_t sent = 0) {
         Connection& connection = connections.at(socket);
+        const int operation = connection.phase == Phase::Handled ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
         StopArriving(connection);
         std::string().swap(connection.in);
         connection.phase = Phase::Answering;
         connection.deadline = Clock::now() + kAnswerDeadline;
         connection.out = std::move(response);
         connection.sent = sent;
-        Send(socket);
+        Send(socket, operation);
     }
 
-    void Send(int socket) {
+    // `operation` watches the socket as it needs; none when it is watched for writing already.
+    void Send(int socket, std::optional<int> operation = std::nullopt) {
         Connection& connection = connections.at(socket);
         const size_t total = connection.out.head.size() + connection.out.body.size();
         if (connection.sent < total && !SendSome(socket, connection.out, connection.sent)) return Close(socket);
         if (connection.sent < total) {
-            if (connection.waiting == 0) Wait(socket);
+            if (operation) {
+                Watch(socket, EPOLLOUT, *operation);
+                Wait(socket);
+            }
             return;
         }
         StopWaiting(connection);
         connection.out = {};
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
+        Watch(socket, EPOLLIN | EPOLLRDHUP, operation.value_or(EPOLL_CTL_MOD));
         Drain(socket);
     }
 
@@ -718,7 +699,6 @@ struct HttpFront::Loop {
     std::condition_variable jobAdded;
     std::deque<Job> jobs;
     std::deque<Done> done;
-    bool wakeSent = false;  // Since the loop last took the answers.
     std::atomic<bool> stopping = false;
     std::vector<std::thread> workers;
     std::thread thread;
