@@ -250,6 +250,9 @@ int Listening(const std::string& host, int port) {
         // Free again at once after a restart; unlike SO_REUSEPORT, it lets no second server share the port.
         const int yes = 1;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Each connection takes these from the listener.
+        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        setsockopt(listener, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
         if (bind(listener, option->ai_addr, option->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
             close(listener);
             listener = -1;
@@ -404,9 +407,6 @@ struct HttpFront::Loop {
                 close(socket);
                 continue;
             }
-            const int yes = 1;
-            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
             Connection& connection = connections[socket];
             connection.serial = ++serials;
             connection.address = address;
