@@ -28,9 +28,10 @@ public:
 
     BackendUrl Url() const { return BackendUrl(front.Url()); }
 
-    // Each request is another player's, from all over the database.
-    bool Post(HttpClient& client, const char* path, const std::string& body) {
-        return client.Exchange({"POST", path, tokens[++requests * 7919 % kPlayers], body}).status == 200;
+    // Each request is another player's, from all over the database. Empty, or what went wrong.
+    std::string Post(HttpClient& client, const char* path, const std::string& body) {
+        const ApiAnswer answer = client.Exchange({"POST", path, tokens[++requests * 7919 % kPlayers], body});
+        return answer.status == 200 ? std::string() : fmt::format("{}: {}", answer.status, answer.body);
     }
 
 private:
@@ -68,8 +69,9 @@ void ServerUpdates(benchmark::State& state) {
     for (auto _ : state) {
         DataEntries entries;
         for (int key = 10; key < 70; key += 6) entries[fmt::format("Key{}", key)] = fmt::format("{:x>40}", ++serial);
-        if (!server.Post(client, api::kPlayerData, message::Write({{"entries", entries}}))) {
-            state.SkipWithError("an update failed");
+        if (const std::string failure = server.Post(client, api::kPlayerData, message::Write({{"entries", entries}}));
+            !failure.empty()) {
+            state.SkipWithError(("an update failed: " + failure).c_str());
             break;
         }
     }
@@ -85,9 +87,9 @@ void ServerTop100AndOwnRank(benchmark::State& state) {
     std::vector<double> milliseconds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (!server.Post(client, api::kLeaderboard, board) || !server.Post(client, api::kOwnRank, board)) {
-            return state.SkipWithError("a ranking request failed");
-        }
+        std::string failure = server.Post(client, api::kLeaderboard, board);
+        if (failure.empty()) failure = server.Post(client, api::kOwnRank, board);
+        if (!failure.empty()) return state.SkipWithError(("a ranking request failed: " + failure).c_str());
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
         milliseconds.push_back(taken.count());
     }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -49,9 +50,16 @@ constexpr size_t kMaxConnections = 512;
 // in a moment, so when an address opens one more, its oldest is the one given up; and when every connection is taken,
 // the address that holds the most gives one up.
 constexpr size_t kMaxPerAddress = 64;
+// Before its head names the client, a connection from a trusted proxy counts for the proxy, which speaks for many: it
+// may hold more, though not all. An honest proxy sends the head at once.
+constexpr size_t kMaxThroughProxy = kMaxConnections / 2;
+constexpr std::string_view kViaProxy = "via ";
 // What all the requests still arriving may hold in memory together.
 constexpr size_t kMaxArrivingBytes = 64 << 20;
 constexpr size_t kReadChunk = 64 << 10;
+// What the system holds of an answer for its client. Left to itself it would grow to megabytes for each connection,
+// beyond any bound of ours; this much still sends a whole save within a second or two over a slow link.
+constexpr int kSendBuffer = 256 << 10;
 
 const char* ReasonOf(int status) {
     switch (status) {
@@ -100,6 +108,29 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
 }
 
+// An address in one form for both families: IPv4 is mapped into IPv6.
+in6_addr AsIpv6(const sockaddr_storage& peer) {
+    if (peer.ss_family == AF_INET6) return reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+    in6_addr mapped{};
+    mapped.s6_addr[10] = mapped.s6_addr[11] = 0xff;
+    std::memcpy(mapped.s6_addr + 12, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, 4);
+    return mapped;
+}
+
+// A numeric address of either family, alone: no port and no brackets.
+std::optional<sockaddr_storage> ParsedAddress(std::string_view text) {
+    const std::string terminated(text);
+    sockaddr_storage parsed{};
+    if (inet_pton(AF_INET, terminated.c_str(), &reinterpret_cast<sockaddr_in&>(parsed).sin_addr) == 1) {
+        parsed.ss_family = AF_INET;
+    } else if (inet_pton(AF_INET6, terminated.c_str(), &reinterpret_cast<sockaddr_in6&>(parsed).sin6_addr) == 1) {
+        parsed.ss_family = AF_INET6;
+    } else {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 // Who a peer is, for its limits: an IPv6 host commonly has a whole /64 to itself.
 std::string AddressOf(const sockaddr_storage& peer) {
     char text[INET6_ADDRSTRLEN] = {};
@@ -125,6 +156,7 @@ struct Head {
     std::string token;
     size_t bodyBytes = 0;
     bool expectsContinue = false;
+    std::string forwardedFor;  // Every X-Forwarded-For, in order, with commas between.
     std::optional<Refusal> refusal;
 };
 
@@ -180,6 +212,8 @@ Head ReadHead(std::string_view text) {
             head.token = value.substr(7);
         } else if (name == "expect") {
             head.expectsContinue = Lowercase(value) == "100-continue";
+        } else if (name == "x-forwarded-for") {
+            head.forwardedFor += head.forwardedFor.empty() ? value : fmt::format(",{}", value);
         }
     }
     // Only a body whose true size is declared in advance can be bounded before it is read.
@@ -190,6 +224,16 @@ Head ReadHead(std::string_view text) {
     head.bodyBytes = length.value_or(0);
     if (head.bodyBytes > kMaxRequestBytes) return refuse(BackendCode::TooLarge, "the request is too large");
     return head;
+}
+
+// The client that a trusted proxy names, for its limits. The proxy adds the address it saw at the end; what comes
+// before it, the client may have written.
+std::optional<std::string> ForwardedClient(std::string_view forwardedFor) {
+    const size_t comma = forwardedFor.rfind(',');
+    const auto client =
+        ParsedAddress(Trimmed(comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1)));
+    if (!client) return std::nullopt;
+    return AddressOf(*client);
 }
 
 int Listening(const std::string& host, int port) {
@@ -206,6 +250,9 @@ int Listening(const std::string& host, int port) {
         // Free again at once after a restart; unlike SO_REUSEPORT, it lets no second server share the port.
         const int yes = 1;
         setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        // Each connection takes these from the listener.
+        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        setsockopt(listener, SOL_SOCKET, SO_SNDBUF, &kSendBuffer, sizeof kSendBuffer);
         if (bind(listener, option->ai_addr, option->ai_addrlen) != 0 || listen(listener, SOMAXCONN) != 0) {
             close(listener);
             listener = -1;
@@ -230,14 +277,16 @@ struct HttpFront::Loop {
 
     struct Connection {
         uint64_t serial = 0;  // In the order of arrival.
-        std::string address;
+        std::string address;  // Or, from a trusted proxy until the head is read, kViaProxy and the proxy's.
+        bool viaProxy = false;
         Phase phase = Phase::Arriving;
         Clock::time_point deadline;
         std::string in;
         std::optional<Head> head;
         size_t headBytes = 0;
         Response out;
-        size_t sent = 0;  // Of the head and then the body.
+        size_t sent = 0;     // Of the head and then the body.
+        size_t waiting = 0;  // What the answer holds, while it waits for the client to take it.
     };
 
     struct Job {
@@ -254,7 +303,8 @@ struct HttpFront::Loop {
         size_t sent;  // What the worker could send at once.
     };
 
-    Loop(BackendService& service, int listener) : service(service), listener(listener) {
+    Loop(BackendService& service, int listener, std::vector<in6_addr> trusted, size_t maxWaitingBytes)
+        : service(service), listener(listener), trusted(std::move(trusted)), maxWaitingBytes(maxWaitingBytes) {
         epoll = epoll_create1(EPOLL_CLOEXEC);
         wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         Watch(listener, EPOLLIN);
@@ -347,24 +397,47 @@ struct HttpFront::Loop {
                 if (errno == EINTR || errno == ECONNABORTED) continue;
                 return;  // No more for now, or out of descriptors until some close.
             }
-            const std::string address = AddressOf(peer);
+            const bool viaProxy = Trusts(peer);
+            const std::string address = viaProxy ? fmt::format("{}{}", kViaProxy, AddressOf(peer)) : AddressOf(peer);
             const auto held = heldBy.find(address);
-            if ((held != heldBy.end() && held->second >= kMaxPerAddress && !GiveUpOldestOf(&address)) ||
+            if ((held != heldBy.end() && held->second >= (viaProxy ? kMaxThroughProxy : kMaxPerAddress) &&
+                 !GiveUpOldestOf(&address)) ||
                 (connections.size() >= kMaxConnections && !GiveUpOldestOf(BiggestHolder()) &&
                  !GiveUpOldestOf(nullptr))) {
                 close(socket);
                 continue;
             }
-            const int yes = 1;
-            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
             Connection& connection = connections[socket];
             connection.serial = ++serials;
             connection.address = address;
+            connection.viaProxy = viaProxy;
             connection.deadline = Clock::now() + kRequestDeadline;
             arriving.emplace(connection.serial, socket);
             ++heldBy[address];
             Watch(socket, EPOLLIN | EPOLLRDHUP);
         }
+    }
+
+    bool Trusts(const sockaddr_storage& peer) const {
+        const in6_addr address = AsIpv6(peer);
+        if (trusted.empty()) {
+            return IN6_IS_ADDR_LOOPBACK(&address) || (IN6_IS_ADDR_V4MAPPED(&address) && address.s6_addr[12] == 127);
+        }
+        return std::ranges::any_of(trusted,
+                                   [&](const in6_addr& proxy) { return IN6_ARE_ADDR_EQUAL(&proxy, &address); });
+    }
+
+    // From its head on, a connection of a trusted proxy counts for the client that the head names, or else for the
+    // proxy itself, and is held to that one's bound. False if it is the one given up.
+    bool Attribute(int socket) {
+        Connection& connection = connections.at(socket);
+        const std::string client =
+            ForwardedClient(connection.head->forwardedFor).value_or(connection.address.substr(kViaProxy.size()));
+        Release(connection.address);
+        connection.address = client;
+        connection.viaProxy = false;
+        if (++heldBy[client] > kMaxPerAddress) GiveUpOldestOf(&client);
+        return connections.contains(socket);
     }
 
     // The oldest request still arriving; false if there is none.
@@ -442,6 +515,7 @@ struct HttpFront::Loop {
             connection.headBytes = end + 4;
             connection.head = ReadHead(std::string_view(connection.in).substr(0, end));
             if (connection.head->refusal) return Refuse(socket, *connection.head->refusal);
+            if (connection.viaProxy && !Attribute(socket)) return;
             if (connection.head->expectsContinue &&
                 connection.in.size() < connection.headBytes + connection.head->bodyBytes) {
                 constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -538,14 +612,40 @@ struct HttpFront::Loop {
         const size_t total = connection.out.head.size() + connection.out.body.size();
         if (connection.sent < total && !SendSome(socket, connection.out, connection.sent)) return Close(socket);
         if (connection.sent < total) {
-            if (operation) Watch(socket, EPOLLOUT, *operation);
+            if (operation) {
+                Watch(socket, EPOLLOUT, *operation);
+                Wait(socket);
+            }
             return;
         }
+        StopWaiting(connection);
         connection.out = {};
         connection.phase = Phase::Lingering;
         connection.deadline = Clock::now() + kLingering;
         Watch(socket, EPOLLIN | EPOLLRDHUP, operation.value_or(EPOLL_CTL_MOD));
         Drain(socket);
+    }
+
+    // An answer is sent only when its work is on disk: giving up a client that is slow to take it loses nothing.
+    void Wait(int socket) {
+        Connection& connection = connections.at(socket);
+        connection.waiting = connection.out.head.size() + connection.out.body.size();
+        waiting.emplace(connection.serial, socket);
+        waitingBytes += connection.waiting;
+        while (waitingBytes > maxWaitingBytes) {
+            // At once, so that the system too lets go of what it holds for the client.
+            const int oldest = waiting.begin()->second;
+            const linger abort{1, 0};
+            setsockopt(oldest, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+            Close(oldest);
+        }
+    }
+
+    void StopWaiting(Connection& connection) {
+        if (connection.waiting == 0) return;
+        waiting.erase(connection.serial);
+        waitingBytes -= connection.waiting;
+        connection.waiting = 0;
     }
 
     void Drain(int socket) {
@@ -570,19 +670,28 @@ struct HttpFront::Loop {
     void Close(int socket) {
         Connection& connection = connections.at(socket);
         StopArriving(connection);
-        if (const auto held = heldBy.find(connection.address); --held->second == 0) heldBy.erase(held);
+        StopWaiting(connection);
+        Release(connection.address);
         connections.erase(socket);
         close(socket);
     }
 
+    void Release(const std::string& address) {
+        if (const auto held = heldBy.find(address); --held->second == 0) heldBy.erase(held);
+    }
+
     BackendService& service;
     const int listener;
+    const std::vector<in6_addr> trusted;  // None: any on loopback.
+    const size_t maxWaitingBytes;
     int epoll = -1;
     int wake = -1;
     std::unordered_map<int, Connection> connections;  // By socket.
     std::map<uint64_t, int> arriving;                 // The sockets still arriving, oldest first.
     std::unordered_map<std::string, size_t> heldBy;   // Connections, by address.
     size_t arrivingBytes = 0;
+    std::map<uint64_t, int> waiting;  // The sockets whose answers wait for their clients, oldest first.
+    size_t waitingBytes = 0;
     uint64_t serials = 0;
     std::vector<char> chunk = std::vector<char>(kReadChunk);  // What one read takes, before it joins its request.
 
@@ -595,16 +704,25 @@ struct HttpFront::Loop {
     std::thread thread;
 };
 
-HttpFront::HttpFront(BackendService& service, const std::string& host, int port) : host(host), port(port) {
+HttpFront::HttpFront(BackendService& service, const std::string& host, int port, const HttpFrontOptions& options)
+    : host(host), port(port) {
+    std::vector<in6_addr> trusted;
+    for (const std::string& proxy : options.trustedProxies) {
+        const auto address = ParsedAddress(proxy);
+        if (!address) throw std::runtime_error(fmt::format("the trusted proxy '{}' is no numeric address", proxy));
+        trusted.push_back(AsIpv6(*address));
+    }
     const int listener = Listening(host, port);
     if (listener < 0) throw std::runtime_error(fmt::format("cannot listen on {}", Url()));
     this->port = PortOf(listener);
-    loop = std::make_unique<Loop>(service, listener);
+    loop = std::make_unique<Loop>(service, listener, std::move(trusted), options.maxWaitingBytes);
 }
 
 HttpFront::~HttpFront() = default;
 
 std::string HttpFront::Url() const {
+    // An IPv6 address is written in brackets, so that its colons are not taken for the port's.
+    if (host.find(':') != std::string::npos) return fmt::format("http://[{}]:{}", host, port);
     return fmt::format("http://{}:{}", host, port);
 }
 

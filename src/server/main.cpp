@@ -9,7 +9,8 @@
 
 namespace {
 
-void ServeUntilSignalled(mirelo::BackendService& service, const std::string& host, int port) {
+void ServeUntilSignalled(mirelo::BackendService& service, const std::string& host, int port,
+                         const mirelo::HttpFrontOptions& options) {
     // Blocked before any thread starts, so that only the wait below hears them.
     sigset_t signals;
     sigemptyset(&signals);
@@ -17,7 +18,7 @@ void ServeUntilSignalled(mirelo::BackendService& service, const std::string& hos
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    const mirelo::HttpFront front(service, host, port);
+    const mirelo::HttpFront front(service, host, port, options);
     fmt::print("Listening on {}\n", front.Url());
     std::fflush(stdout);
     int heard = 0;
@@ -35,6 +36,10 @@ int main(int argc, char** argv) try {
     app.add_option("--database", database, "The database file, made if need be")->capture_default_str();
     app.add_option("--host", host, "The address to listen on")->capture_default_str();
     app.add_option("--port", port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    mirelo::HttpFrontOptions options;
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "A proxy whose X-Forwarded-For names the client, by its numeric address; may be given again. "
+                   "Without it, any on loopback");
     app.fallthrough()->require_subcommand(0, 1);
 
     std::string key, value;
@@ -63,7 +68,7 @@ int main(int argc, char** argv) try {
     } else if (*ban) {
         service.SetBanned(playerId, !lift);
     } else {
-        ServeUntilSignalled(service, host, port);
+        ServeUntilSignalled(service, host, port, options);
     }
 } catch (const std::exception& error) {
     fmt::print(stderr, "mirelo-server: {}\n", error.what());

@@ -1,6 +1,7 @@
 #include "server/http_front.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "server/backend_service.h"
+#include "server/message.h"
 #include "support/temp_directory.h"
 
 namespace mirelo {
@@ -98,6 +100,12 @@ TEST_F(HttpFrontTest, AHeadIsReadOneWayOnlyAndWithinItsBounds) {
     }
 }
 
+// Whether the server has hung up, or answered, which it would do only to hang up then.
+bool HungUp(int socket) {
+    pollfd wanted{socket, POLLIN, 0};
+    return poll(&wanted, 1, 0) > 0;
+}
+
 // A client that sends its request a little at a time.
 class Dribbler {
 public:
@@ -111,11 +119,7 @@ public:
     }
     ~Dribbler() { close(socket); }
     void Send(std::string_view text) { send(socket, text.data(), text.size(), MSG_NOSIGNAL); }
-    // Whether the server has hung up, or answered, which it would do only to hang up then.
-    bool HungUp() {
-        pollfd wanted{socket, POLLIN, 0};
-        return poll(&wanted, 1, 0) > 0;
-    }
+    bool HungUp() const { return mirelo::HungUp(socket); }
 
 private:
     int socket;
@@ -153,6 +157,155 @@ TEST_F(HttpFrontTest, AnAddressThatKeepsItsAnsweredConnectionsOpenLocksNobodyOut
             << other;
     }
     for (const int socket : held) close(socket);
+}
+
+// The status line's start of a login that makes a new player, sent from a peer with an X-Forwarded-For.
+std::string NewPlayer(int port, const char* from, std::string_view forwardedFor) {
+    static int serial = 0;
+    const std::string body = fmt::format(R"({{"id":"new{}","secret":"{}"}})", ++serial, std::string(32, 's'));
+    const std::string request =
+        fmt::format("POST /v1/login/device HTTP/1.1\r\nX-Forwarded-For: {}\r\nContent-Length: {}\r\n\r\n{}",
+                    forwardedFor, body.size(), body);
+    return Exchange(port, request, from).substr(0, 12);
+}
+
+TEST_F(HttpFrontTest, OnlyATrustedProxyNamesTheClientThatMakesPlayers) {
+    const HttpFront proxied(service, "127.0.0.1", 0, {.trustedProxies = {"127.0.0.9"}});
+    const int allowance = BackendService::kNewPlayersAtOnce;
+    // The proxy's own entry comes last; what a client wrote before it changes nothing.
+    for (int i = 0; i < allowance; ++i) {
+        EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.9", fmt::format("10.0.0.{}, 198.51.100.1", i)), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.9", "198.51.100.1"), "HTTP/1.1 429");
+    EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.9", "198.51.100.2"), "HTTP/1.1 200");
+    // By default a proxy on loopback is trusted: the same client through it has used its allowance.
+    EXPECT_EQ(NewPlayer(front.Port(), "127.0.0.5", "198.51.100.1"), "HTTP/1.1 429");
+    // An IPv6 client counts to its /64, and an entry that is no address counts for the proxy.
+    for (const std::string_view last : {"2001:db8::", "unknown-"}) {
+        for (int i = 1; i <= allowance; ++i) {
+            EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.9", fmt::format("{}{}", last, i)), "HTTP/1.1 200") << last;
+        }
+        EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.9", fmt::format("{}ff", last)), "HTTP/1.1 429") << last;
+    }
+    // Any other peer is counted for itself, whatever it writes.
+    for (int i = 0; i < allowance; ++i) {
+        EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.2", fmt::format("203.0.113.{}", i)), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(NewPlayer(proxied.Port(), "127.0.0.2", "203.0.113.99"), "HTTP/1.1 429");
+}
+
+// A connection whose head is all there and whose body never ends, unless it is sent.
+int Unfinished(int port, const char* from, std::string_view forwardedFor) {
+    const int socket = Connected(port, from);
+    const std::string head =
+        fmt::format("POST /v1/data HTTP/1.1\r\nX-Forwarded-For: {}\r\nContent-Length: 2\r\n\r\n{{", forwardedFor);
+    send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    return socket;
+}
+
+TEST_F(HttpFrontTest, ATrustedProxyHoldsConnectionsForEachOfItsClientsApart) {
+    const HttpFront proxied(service, "127.0.0.1", 0, {.trustedProxies = {"127.0.0.9"}});
+    const struct {
+        const char* from;
+        bool apart;
+    } cases[] = {{"127.0.0.9", true}, {"127.0.0.2", false}};
+    for (const auto& [from, apart] : cases) {
+        const int patient = Unfinished(proxied.Port(), from, "198.51.100.1");
+        std::this_thread::sleep_for(50ms);
+        // One more than an address may hold.
+        std::vector<int> greedy;
+        for (int i = 0; i <= 64; ++i) greedy.push_back(Unfinished(proxied.Port(), from, "198.51.100.2"));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(HungUp(greedy.front())) << from;
+        EXPECT_FALSE(HungUp(greedy.back())) << from;
+        ASSERT_EQ(HungUp(patient), !apart) << from;
+        if (apart) {
+            send(patient, "}", 1, MSG_NOSIGNAL);
+            char answer[12] = {};
+            for (pollfd wanted{patient, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
+                recv(patient, answer, sizeof answer, MSG_WAITALL);
+                break;
+            }
+            EXPECT_EQ(std::string_view(answer, sizeof answer), "HTTP/1.1 401");
+        }
+        close(patient);
+        for (const int socket : greedy) close(socket);
+    }
+
+    // Before the head, what comes through the proxy counts for the proxy: a flood of it is bounded too, and others are
+    // still answered.
+    std::vector<int> silent;
+    for (int i = 0; i < 300; ++i) silent.push_back(Connected(proxied.Port(), "127.0.0.9"));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(HungUp(silent.front()));
+    EXPECT_FALSE(HungUp(silent.back()));
+    EXPECT_THAT(Exchange(proxied.Port(), "GET /v1/time HTTP/1.1\r\n\r\n", "127.0.0.9"),
+                testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(Exchange(proxied.Port(), "GET /v1/time HTTP/1.1\r\n\r\n", "127.0.0.2"),
+                testing::StartsWith("HTTP/1.1 200"));
+    for (const int socket : silent) close(socket);
+}
+
+TEST_F(HttpFrontTest, AnswersWaitingForSlowReadersHoldOnlySoMuchInAll) {
+    constexpr size_t kBound = 4 << 20;
+    const HttpFront bounded(service, "127.0.0.1", 0, {.maxWaitingBytes = kBound});
+    httplib::Client visitor(bounded.Url());
+    const auto login =
+        visitor.Post(api::kDeviceLogin, message::Json{{"id", "reader"}, {"secret", std::string(32, 's')}}.dump(),
+                     "application/json");
+    ASSERT_TRUE(login);
+    const std::string token = message::Json::parse(login->body).at("token");
+    const message::Json save = {{"entries", {{"A", std::string(600'000, 'a')}, {"B", std::string(600'000, 'b')}}}};
+    const auto saved =
+        visitor.Post(api::kPlayerData, {{"Authorization", "Bearer " + token}}, save.dump(), "application/json");
+    ASSERT_TRUE(saved && saved->status == 200);
+
+    // Readers that take almost nothing for now, one after another: each answer waits almost whole, and three fit.
+    std::vector<int> readers;
+    const std::string ask = fmt::format("GET /v1/data HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", token);
+    for (int i = 0; i < 8; ++i) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int little = 4096;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &little, sizeof little);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(bounded.Port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        send(socket, ask.data(), ask.size(), MSG_NOSIGNAL);
+        readers.push_back(socket);
+        std::this_thread::sleep_for(100ms);
+    }
+    // The oldest were given up; the rest are whole.
+    std::vector<bool> whole;
+    for (const int socket : readers) {
+        std::string answer;
+        char buffer[65536];
+        for (pollfd wanted{socket, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
+            const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            answer.append(buffer, static_cast<size_t>(got));
+        }
+        close(socket);
+        const size_t headEnd = answer.find("\r\n\r\n"), length = answer.find("Content-Length: ");
+        whole.push_back(headEnd != std::string::npos && length < headEnd &&
+                        answer.size() == headEnd + 4 + std::stoul(answer.substr(length + 16)) &&
+                        answer.size() > 1'200'000);
+    }
+    EXPECT_THAT(whole, testing::ElementsAre(false, false, false, false, false, true, true, true));
+}
+
+TEST_F(HttpFrontTest, AnIpv6HostIsWrittenInBrackets) {
+    std::optional<HttpFront> onIpv6;
+    try {
+        onIpv6.emplace(service, "::1");
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "this machine has no IPv6 loopback";
+    }
+    EXPECT_EQ(onIpv6->Url(), fmt::format("http://[::1]:{}", onIpv6->Port()));
+    const httplib::Result answer = httplib::Client(onIpv6->Url()).Get(api::kTime);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
 }
 
 TEST_F(HttpFrontTest, APortIsNeverSharedAndIsFreeAgainAtOnce) {
