@@ -57,7 +57,7 @@ STAGE_GOLD = geometric({1: 10, 5: 22, 10: 55, 20: 250, 50: 5e3, 100: 1.2e5, 200:
                         1700: 4e11})
 REGION_WALL = linear({25: 1.5, 50: 1.0})  # The last stage of a region has this much more HP.
 # The bosses that end the regions before the rebirth are the walls of the first day: each is a firmer row of its map's
-# first boss (3.75, 2 and 1.2 times its health), and the waves of its stage come in hordes of three times as many, each
+# first boss (3.1, 2 and 1.2 times its health), and the waves of its stage come in hordes of three times as many, each
 # a third as firm: a hero held there earns the stones of the kill goals three times as fast with every lost try. Their
 # gold stays on the curve, as every reward that scales with the stage is built on it.
 REGION_BOSSES = {50: 2002012, 75: 2002013, 100: 2002014}
@@ -103,9 +103,9 @@ ACHIEVEMENTS = [("maxStage", 200, 5, LAST_STAGE), ("maxCharacterLevel", 400, 5, 
                 ("itemGetCount", 400, 20, 200_000), ("skillGetCount", 400, 3, 6000),
                 ("monsterKillCount", 400, 200, 2_000_000), ("rebirthCount", 200, 1, 200),
                 ("maxComboCount", 400, 10, 10_000), ("totalGachaCount", 400, 5, 4000)]
-# Stones for every few kills are the one reward that still comes while a boss holds a player: the kill series begins
-# with this many levels of so many kills each, which pay this many times the stones, and then goes on as before.
-EARLY_KILL_LEVELS, EARLY_KILLS_PER_LEVEL, EARLY_KILL_STONES = 250, 8, 2
+# A stone for every few kills is the one reward that still comes while a boss holds a player: the kill series begins
+# with this many levels of so many kills each, and then goes on as before.
+EARLY_KILL_LEVELS, EARLY_KILLS_PER_LEVEL = 250, 8
 
 # Passes: the first and last stage to pass, and the gems of a free level.
 PASS_LEVELS = 20
@@ -198,7 +198,7 @@ def achievements():
             unit = EARLY_KILLS_PER_LEVEL if level <= early else step
             yield dict(index=1201000 + 1000 * series + level, type=counter,
                        parameter0=unit * round(target(level) / unit), parameter1=0,
-                       rewardstone=(5 if level % 10 == 0 else 1) * (EARLY_KILL_STONES if level <= early else 1))
+                       rewardstone=5 if level % 10 == 0 else 1)
 
 
 def passes():
