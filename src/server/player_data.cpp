@@ -26,16 +26,23 @@ void Update(Database& database, PlayerKey player, const DataEntries& entries) {
         database.Execute("INSERT INTO player_data VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
                          player, key, value);
     }
-    // The bytes are as many as the entries take in an answer, where a sign may become six.
+    // The bytes are as many as the entries take in an answer, where a sign may become six. Quoting every entry is the
+    // greater part of a write, so it is done only when six times the bytes as they stand could pass the bound.
     Rows held = database.Query(
-        "SELECT count(*), sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
-        "FROM player_data WHERE player = ?",
+        "SELECT count(*), 6 * sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) + 2) FROM player_data "
+        "WHERE player = ?",
         player);
     held.Next();
     if (held.Integer(0) > kMaxEntriesPerPlayer) {
         throw Refusal(BackendCode::TooLarge, fmt::format("a player has at most {} entries", kMaxEntriesPerPlayer));
     }
-    if (held.Integer(1) > static_cast<int64_t>(kMaxPlayerDataBytes)) {
+    if (held.Integer(1) <= static_cast<int64_t>(kMaxPlayerDataBytes)) return;
+    Rows quoted = database.Query(
+        "SELECT sum(length(CAST(json_quote(key) AS BLOB)) + length(CAST(json_quote(value) AS BLOB)) + 2) "
+        "FROM player_data WHERE player = ?",
+        player);
+    quoted.Next();
+    if (quoted.Integer(0) > static_cast<int64_t>(kMaxPlayerDataBytes)) {
         throw Refusal(BackendCode::TooLarge,
                       fmt::format("a player's saved data takes at most {} MiB", kMaxPlayerDataBytes >> 20));
     }
