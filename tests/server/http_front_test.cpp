@@ -62,12 +62,10 @@ int Connected(int port, const char* from = "127.0.0.1") {
     return socket;
 }
 
-// All that the server sends until it hangs up, or until two seconds have passed.
-std::string Exchange(int port, std::string_view request, const char* from = "127.0.0.1") {
-    const int socket = Connected(port, from);
-    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+// All that the server sends until it hangs up, or until two seconds have passed; the socket is closed then.
+std::string ReadToTheEnd(int socket) {
     std::string answer;
-    char buffer[4096];
+    char buffer[65536];
     for (pollfd wanted{socket, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
         const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
         if (got <= 0) break;
@@ -75,6 +73,12 @@ std::string Exchange(int port, std::string_view request, const char* from = "127
     }
     close(socket);
     return answer;
+}
+
+std::string Exchange(int port, std::string_view request, const char* from = "127.0.0.1") {
+    const int socket = Connected(port, from);
+    send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    return ReadToTheEnd(socket);
 }
 
 TEST_F(HttpFrontTest, AHeadIsReadOneWayOnlyAndWithinItsBounds) {
@@ -279,14 +283,7 @@ TEST_F(HttpFrontTest, AnswersWaitingForSlowReadersHoldOnlySoMuchInAll) {
     // The oldest were given up; the rest are whole.
     std::vector<bool> whole;
     for (const int socket : readers) {
-        std::string answer;
-        char buffer[65536];
-        for (pollfd wanted{socket, POLLIN, 0}; poll(&wanted, 1, 2000) > 0;) {
-            const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-            if (got <= 0) break;
-            answer.append(buffer, static_cast<size_t>(got));
-        }
-        close(socket);
+        const std::string answer = ReadToTheEnd(socket);
         const size_t headEnd = answer.find("\r\n\r\n"), length = answer.find("Content-Length: ");
         whole.push_back(headEnd != std::string::npos && length < headEnd &&
                         answer.size() == headEnd + 4 + std::stoul(answer.substr(length + 16)) &&
